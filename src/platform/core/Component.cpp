@@ -1,0 +1,42 @@
+// Component state changes and scheduling requests (the World keeps the schedules).
+#include "platform/core/Component.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    world().componentEnabledChanged(*this);
+}
+
+void Component::schedule(const MethodKey& key, MethodThunk thunk, float delay, float period) {
+    if (destroyed_) return;
+    calls_.push_back(world().scheduleCall(*this, key, thunk, delay, period));
+}
+
+void Component::cancel(const MethodKey& key, bool matchKey) {
+    std::vector<std::uint32_t> matching;
+    for (std::uint32_t slot : calls_)
+        if (!matchKey || world().callMatches(slot, key)) matching.push_back(slot);
+    for (std::uint32_t slot : matching) world().releaseCall(slot);
+}
+
+bool Component::invoking(const MethodKey& key, bool matchKey) const {
+    if (!matchKey) return !calls_.empty();
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](std::uint32_t slot) { return world().callMatches(slot, key); });
+}
+
+RoutineId Component::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine)); }
+
+void Component::stopRoutine(RoutineId id) { world().stopRoutine(id); }
+
+void Component::stopAllRoutines() { world().stopRoutinesOf(*this); }
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// Transform maths and the object tree.
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+namespace {
+std::uint64_t nextVersion() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+}  // namespace
+
+glm::mat4 Transform::localToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Vec3 Transform::position() const {
+    return parent_ ? Vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+}
+
+void Transform::setPosition(const Vec3& position) {
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
+}
+
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::setRotation(const Quat& rotation) {
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+}
+
+Vec3 Transform::eulerAngles() const { return maths::eulerAngles(rotation()); }
+void Transform::setEulerAngles(const Vec3& degrees) { setRotation(maths::euler(degrees)); }
+
+Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+void Transform::setLocalPosition(const Vec3& position) {
+    localPosition_ = position;
+    touch();
+}
+
+void Transform::setLocalRotation(const Quat& rotation) {
+    localRotation_ = glm::normalize(rotation);
+    touch();
+}
+
+Vec3 Transform::localEulerAngles() const { return maths::eulerAngles(localRotation_); }
+void Transform::setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(maths::euler(degrees)); }
+
+void Transform::setLocalScale(const Vec3& scale) {
+    localScale_ = scale;
+    touch();
+}
+
+Vec3 Transform::forward() const { return rotation() * maths::kForward; }
+Vec3 Transform::right() const { return rotation() * maths::kRight; }
+Vec3 Transform::up() const { return rotation() * maths::kUp; }
+
+Vec3 Transform::transformPoint(const Vec3& local) const { return Vec3(localToWorld() * glm::vec4(local, 1.0f)); }
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+    return Vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+}
+
+Vec3 Transform::transformDirection(const Vec3& local) const { return rotation() * local; }
+Vec3 Transform::inverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
+
+void Transform::translate(const Vec3& offset, Space space) {
+    setPosition(position() + (space == Space::Self ? transformDirection(offset) : offset));
+}
+
+void Transform::rotate(const Vec3& eulerDegrees, Space space) {
+    const Quat turn = maths::euler(eulerDegrees);
+    if (space == Space::Self) {
+        setLocalRotation(localRotation_ * turn);
+    } else {
+        setRotation(turn * rotation());
+    }
+}
+
+void Transform::lookAt(const Vec3& target, const Vec3& up) {
+    const Vec3 direction = target - position();
+    if (glm::length(direction) > 0.0f) setRotation(maths::lookRotation(direction, up));
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    if (parent_) parent_->detachChild(*this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+    }
+    touch();
+    owner_->world().refreshActivation(*owner_);
+}
+
+void Transform::detachChild(Transform& child) {
+    children_.erase(std::remove(children_.begin(), children_.end(), &child), children_.end());
+}
+
+Transform* Transform::child(int index) const {
+    return index >= 0 && index < childCount() ? children_[static_cast<size_t>(index)] : nullptr;
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* c : children_) {
+        if (c->gameObject().name() != head) continue;
+        if (slash == std::string_view::npos) return c;
+        if (Transform* found = c->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+int Transform::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::touch() { version_ = nextVersion(); }
+
+std::uint64_t Transform::version() const {
+    std::uint64_t v = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->version_);
+    return v;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of an object, relative to its parent, and the object tree.
+// Every object has exactly one Transform, owned by its GameObject.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Maths.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    // World space.
+    Vec3 position() const;
+    void setPosition(const Vec3& position);
+    Quat rotation() const;
+    void setRotation(const Quat& rotation);
+    Vec3 eulerAngles() const;  // degrees
+    void setEulerAngles(const Vec3& degrees);
+    Vec3 lossyScale() const;
+
+    // Relative to the parent.
+    const Vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& position);
+    const Quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quat& rotation);
+    Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vec3& degrees);
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& scale);
+
+    Vec3 forward() const;
+    Vec3 right() const;
+    Vec3 up() const;
+
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+    // Directions are rotated only (scale does not apply).
+    Vec3 transformDirection(const Vec3& local) const;
+    Vec3 inverseTransformDirection(const Vec3& world) const;
+
+    void translate(const Vec3& offset, Space space = Space::Self);
+    void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    // Turns so that forward points at `target`.
+    void lookAt(const Vec3& target, const Vec3& up = maths::kUp);
+
+    // The tree. Reparenting keeps the world pose when `worldPositionStays`.
+    Transform* parent() const { return parent_; }
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;
+    // Direct child by name; "a/b" walks down the path. Inactive children are found too.
+    Transform* find(std::string_view path) const;
+    Transform* root();
+    bool isChildOf(const Transform& ancestor) const;
+    int siblingIndex() const;
+
+    glm::mat4 localToWorld() const;
+
+    // Changes whenever this transform or an ancestor moves; lets other systems skip unchanged poses.
+    std::uint64_t version() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void detachChild(Transform& child);
+    void touch();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#pragma once
+// The World owns every object of the process and runs the frame loop:
+//   1. events posted from other threads
+//   2. physics steps of 0.02 s (fixedUpdate, the step, contact and trigger callbacks)
+//   3. input
+//   4. start (once) and update
+//   5. due delayed calls, then due waiting routines
+//   6. lateUpdate
+//   7. destructions, then a pending scene load
+//   8. drawing
+// Tests make their own World: headless, seeded, with a fixed frame time.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/MethodKey.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Templates.h"
+
+namespace engine {
+
+class Component;
+class PreferenceStore;
+
+// A service attached to a world (physics, input, drawing) with hooks in the frame loop.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void fixedStep(float /*seconds*/) {}  // after fixedUpdate: run the step, deliver contacts
+    virtual void readInput() {}
+    virtual void draw() {}
+    // An object is about to be freed (the end of a frame or a scene load).
+    virtual void objectDestroyed(GameObject& /*object*/) {}
+    // A component of an object was enabled or disabled through activation or setEnabled.
+    virtual void componentActivated(Component& /*component*/, bool /*active*/) {}
+};
+
+struct WorldOptions {
+    std::uint32_t seed = 1;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- objects ---
+    // A new active root object (or child of `parent`). Outside a scene load or template build its
+    // components are woken as they are added.
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // Builds a copy of a registered template, placed at `position`/`rotation` (world space)
+    // under `parent`; null with a log line for an unknown template.
+    GameObject* instantiate(std::string_view templateName, const Vec3& position = Vec3(0.0f),
+                            const Quat& rotation = Quat(1.0f, 0.0f, 0.0f, 0.0f), Transform* parent = nullptr);
+    // Runs `build` as a template build: awake/onEnable of what it adds wait until it returns.
+    void buildDeferred(const std::function<void()>& build);
+    // Destroys the object (and its children) at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(GameObject* object) {
+        if (object) destroy(*object);
+    }
+    // Marks the object's root to survive every later scene load.
+    void keepAcrossLoads(GameObject& object);
+    bool keptAcrossLoads(const GameObject& object) const;
+
+    // First active object in creation order with that name / tag, or null.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // First active component of type T in creation order, or null.
+    template <class T>
+    T* findComponent() const {
+        for (const auto& object : objects_)
+            if (object->activeInHierarchy() && !object->destroyPending())
+                if (T* found = object->getComponent<T>()) return found;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // --- frame loop ---
+    // One frame of `seconds` of real time (scaled by the time scale for game time).
+    void step(float seconds);
+    // One frame of exactly 1 / effective target frame rate.
+    void step();
+    // Frames of 1 / target frame rate until `seconds` of game time have passed.
+    void runFor(float seconds);
+    // Thread-safe: `event` runs on the main thread at the start of the next frame.
+    void post(std::function<void()> event);
+
+    // Tells every component the application paused or resumed / is quitting.
+    void applicationPause(bool paused);
+    void applicationQuit();
+
+    // --- services ---
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    Device& device() { return device_; }
+    Scenes& scenes() { return scenes_; }
+    Templates& templates() { return templates_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    void setPrefs(std::unique_ptr<PreferenceStore> store);
+
+    // Loads a scene right now, outside the frame loop (the app's first scene, tests).
+    bool loadSceneNow(std::string_view name);
+
+    // The world's system of type S, created on first use with S(World&).
+    template <class S>
+    S& system() {
+        for (auto& [type, instance] : systems_)
+            if (type == std::type_index(typeid(S))) return static_cast<S&>(*instance);
+        auto created = std::make_unique<S>(*this);
+        S& result = *created;
+        systems_.emplace_back(std::type_index(typeid(S)), std::move(created));
+        return result;
+    }
+    template <class S>
+    S* findSystem() const {
+        for (auto& [type, instance] : systems_)
+            if (type == std::type_index(typeid(S))) return static_cast<S*>(instance.get());
+        return nullptr;
+    }
+
+    // Runs `callback` on `component`, catching and logging anything it throws
+    // ("<object>/<Component type>.<what>: <message>").
+    template <class F>
+    void guarded(Component& component, const char* what, F&& callback);
+    // Calls `callback` for every enabled component of `object`, guarded.
+    // Calls `callback`, guarded, for every awake component of `object`, enabled or not
+    // (contact and trigger messages reach disabled components too).
+    void sendToComponents(GameObject& object, const char* what, const std::function<void(Component&)>& callback);
+
+    // Internal: used by GameObject, Transform and Component.
+    void registerComponent(Component& component);
+    void refreshActivation(GameObject& object);
+    void componentEnabledChanged(Component& component);
+    std::uint32_t scheduleCall(Component& owner, const MethodKey& key, MethodThunk thunk, float delay, float period);
+    void releaseCall(std::uint32_t slot);
+    bool callMatches(std::uint32_t slot, const MethodKey& key) const;
+    RoutineId startRoutine(Component& owner, Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopRoutinesOf(const Component& owner);
+    void stopRoutinesOfObject(const GameObject& object);
+
+private:
+    struct ScheduledCall {
+        Component* owner = nullptr;
+        MethodKey key;
+        MethodThunk thunk = nullptr;
+        double due = 0.0;
+        double period = 0.0;
+        std::uint32_t generation = 0;
+        bool live = false;
+    };
+    struct DueCall {
+        double due;
+        std::uint64_t order;
+        std::uint32_t slot;
+        std::uint32_t generation;
+        bool operator>(const DueCall& other) const {
+            return due != other.due ? due > other.due : order > other.order;
+        }
+    };
+    struct RunningRoutine {
+        RoutineId id;
+        Component* owner;
+        Routine::Handle handle;
+        bool stopped = false;
+    };
+
+    void wake(Component& component);
+    void deliverEnable(Component& component, bool enable);
+    void propagateActivation(GameObject& object, bool parentActive);
+    void flushDeferred();
+    void runStarts();
+    void runFixedSteps();
+    template <class F>
+    void forEachRunnable(const char* what, F&& callback);
+    void runDueCalls();
+    void runDueRoutines();
+    bool routineDue(const Routine::promise_type& promise) const;
+    void resumeRoutine(RunningRoutine& routine);
+    void processDestructions();
+    void processSceneLoads();
+    void replaceScene(std::string_view name);
+    void destroyNow(GameObject& object);
+    void collectTree(GameObject& object, std::vector<GameObject*>& out);
+    void compactComponents();
+
+    Time time_;
+    Random random_;
+    Log log_;
+    Device device_;
+    Scenes scenes_;
+    Templates templates_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t nextCreationOrder_ = 0;
+    std::vector<Component*> components_;   // registration order; compacted after destructions
+    bool componentsDirty_ = false;
+    std::vector<Component*> pendingStart_;
+    int deferDepth_ = 0;
+    std::vector<Component*> deferred_;
+    std::vector<GameObject*> destroyQueue_;
+
+    std::vector<ScheduledCall> calls_;
+    std::vector<std::uint32_t> freeCalls_;
+    std::vector<DueCall> dueHeap_;
+    std::vector<DueCall> deferredDue_;
+    std::uint64_t callOrder_ = 0;
+    std::uint64_t passStartOrder_ = UINT64_MAX;
+
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<RoutineId> resuming_;  // routines being resumed now, innermost last
+
+    double fixedAccumulator_ = 0.0;
+    std::mutex postedMutex_;
+    std::deque<std::function<void()>> posted_;
+};
+
+}  // namespace engine
+
+#include "platform/core/World.inl"

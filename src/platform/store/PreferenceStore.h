@@ -1,0 +1,62 @@
+#pragma once
+// The engine's key/value preference store: integer and string values under string keys, kept
+// in one SQLite file between runs. Reads come from memory (the whole table is loaded at open);
+// writes, deletions and deleteAll wait in memory until save(), which writes only what changed
+// since the last save in one transaction. A crash therefore loses only unsaved writes and
+// never leaves a half-written save behind. Main thread only.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Log;
+
+class PreferenceStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+    // In-memory store (nothing on disk): for tests. save() always succeeds.
+    PreferenceStore();
+    // Opens or creates the store file `file`, creating its directory. A file that cannot be opened
+    // or read as a store is moved aside to "<file>.broken-<n>" (the first free n from 1), one error
+    // line in `log` names both paths, and the store starts empty (first-run values). `log` must
+    // outlive the store.
+    PreferenceStore(std::filesystem::path file, Log& log);
+    // Does NOT save: unsaved changes are dropped (the app saves on quit explicitly).
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // `defaultValue` when the key is missing or holds the other type.
+    int getInt(std::string_view key, int defaultValue = 0) const;
+    std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+    // A key holds one type: setting the other type replaces the value. Pending until save().
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+    bool hasKey(std::string_view key) const;
+    // Both take effect in memory at once and on disk at the next save().
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes every change since the last save in one transaction. On failure nothing of it is
+    // written, the changes stay pending for the next save, an error line goes to the log and the
+    // result is false.
+    bool save();
+
+    // The store file; empty for the in-memory store.
+    const std::filesystem::path& file() const;
+
+    // Where saves live: `dataDir` if given, else $XDG_DATA_HOME/broadside (when set to an absolute
+    // path), else $HOME/.local/share/broadside (the account's home directory when HOME is unset).
+    static std::filesystem::path defaultDirectory(const std::optional<std::filesystem::path>& dataDir);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// The broadside executable: options, the headless run and what it leaves on disk.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ejecucion {
+    int codigo;
+    std::string salida, errores;
+};
+
+std::string leeArchivo(const fs::path& ruta) {
+    std::ifstream archivo(ruta);
+    std::stringstream texto;
+    texto << archivo.rdbuf();
+    return texto.str();
+}
+
+class Broadside : public ::testing::Test {
+protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("broadside-cli-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    Ejecucion ejecuta(const std::string& argumentos) {
+        const fs::path salida = carpeta_ / "stdout", errores = carpeta_ / "stderr";
+        const std::string orden = std::string("env -u DISPLAY XDG_DATA_HOME=") + (carpeta_ / "xdg").string() + " " +
+                                  BROADSIDE_EXECUTABLE + " " + argumentos + " >" + salida.string() + " 2>" +
+                                  errores.string();
+        const int estado = std::system(orden.c_str());
+        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, leeArchivo(salida), leeArchivo(errores)};
+    }
+
+    fs::path carpeta_;
+};
+
+TEST_F(Broadside, HelpAndVersionGoToStandardOutput) {
+    const auto ayuda = ejecuta("--help");
+    EXPECT_EQ(ayuda.codigo, 0);
+    EXPECT_NE(ayuda.salida.find("usage: broadside"), std::string::npos);
+    const auto version = ejecuta("--version");
+    EXPECT_EQ(version.codigo, 0);
+    EXPECT_EQ(version.salida.rfind("broadside ", 0), 0u);
+}
+
+TEST_F(Broadside, ABadOptionOrValuePrintsOneErrorLineAndTheUsage) {
+    const char* casos[] = {"--flying", "--headless --seconds", "--headless --seconds -1", "--headless --seconds 2s",
+                           "--seed -4", "--seed many", "--screen 1920", "--screen 0x100", "--screen axb",
+                           "--language", "--data-dir"};
+    for (const char* caso : casos) {
+        SCOPED_TRACE(caso);
+        const auto ejecucion = ejecuta(caso);
+        EXPECT_EQ(ejecucion.codigo, 2);
+        EXPECT_EQ(ejecucion.errores.rfind("broadside: ", 0), 0u);
+        const auto finPrimera = ejecucion.errores.find('\n');
+        EXPECT_EQ(ejecucion.errores.substr(finPrimera + 1).rfind("usage: broadside", 0), 0u);
+        EXPECT_TRUE(ejecucion.salida.empty());
+    }
+}
+
+TEST_F(Broadside, AHeadlessRunBootsLoadsTheMenuAndSavesTheFirstRunValues) {
+    const fs::path datos = carpeta_ / "datos";
+    const auto ejecucion = ejecuta("--headless --seconds 3 --seed 7 --screen 1920x1080 --language Spanish --data-dir " +
+                                   datos.string());
+    EXPECT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
+    EXPECT_NE(ejecucion.errores.find("Check a plataforma, ver este log, no borrar"), std::string::npos);
+    EXPECT_NE(ejecucion.errores.find("Check anuncios, no quitar este log"), std::string::npos);
+    EXPECT_NE(ejecucion.errores.find("scene \"menu\" loaded"), std::string::npos);
+
+    engine::Log log;
+    engine::PreferenceStore guardada(datos / engine::PreferenceStore::kFileName, log);
+    EXPECT_EQ(guardada.getInt("monedas"), 5000);
+    EXPECT_EQ(guardada.getInt("diamantes"), 3);
+    EXPECT_EQ(guardada.getString("barcoSeleccionado"), "barco0");
+    EXPECT_EQ(guardada.getString("idioma"), "Spanish");
+    EXPECT_FALSE(fs::exists(carpeta_ / "xdg"));
+}
+
+TEST_F(Broadside, WithoutADataDirTheSaveGoesUnderXdgDataHome) {
+    const auto ejecucion = ejecuta("--headless --seconds 0.5");
+    EXPECT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
+    EXPECT_TRUE(fs::exists(carpeta_ / "xdg" / "broadside" / engine::PreferenceStore::kFileName));
+}
+
+}  // namespace

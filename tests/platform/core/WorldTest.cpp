@@ -1,0 +1,427 @@
+// The engine's object model and frame loop: callback order, activation, scheduling,
+// routines, scene loads and destruction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/Avanzar.h"
+#include "platform/core/Component.h"
+#include "platform/core/World.h"
+
+using engine::Component;
+using engine::GameObject;
+using engine::Routine;
+using engine::World;
+
+namespace {
+
+// Records every callback it receives into a shared journal, tagged with its object's name.
+struct Journal {
+    std::vector<std::string> lines;
+    void add(const Component& c, const std::string& what) { lines.push_back(c.gameObject().name() + "." + what); }
+    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    long indexOf(const std::string& line) const {
+        auto it = std::find(lines.begin(), lines.end(), line);
+        return it == lines.end() ? -1 : it - lines.begin();
+    }
+};
+
+class Recorder : public Component {
+public:
+    explicit Recorder(Journal& journal) : journal_(journal) {}
+    void awake() override { journal_.add(*this, "awake"); }
+    void onEnable() override { journal_.add(*this, "onEnable"); }
+    void start() override { journal_.add(*this, "start"); }
+    void fixedUpdate() override { journal_.add(*this, "fixedUpdate"); }
+    void update() override { journal_.add(*this, "update"); }
+    void lateUpdate() override { journal_.add(*this, "lateUpdate"); }
+    void onDisable() override { journal_.add(*this, "onDisable"); }
+    void onDestroy() override { journal_.add(*this, "onDestroy"); }
+    void tick() { journal_.add(*this, "tick"); }
+
+private:
+    Journal& journal_;
+};
+
+TEST(World, FirstFrameRunsCallbacksInFrameOrder) {
+    World world;
+    Journal journal;
+    GameObject& ship = world.createObject("ship");
+    auto& recorder = ship.addComponent<Recorder>(journal);
+    recorder.invoke(&Recorder::tick, 0.0f);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"ship.awake", "ship.onEnable"}));
+
+    // Three frames of 1/60 s hold two physics steps of 0.02 s.
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"ship.awake", "ship.onEnable", "ship.start", "ship.update",
+                                                       "ship.tick", "ship.lateUpdate"}));
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "ship.fixedUpdate"), 2);
+    EXPECT_LT(journal.indexOf("ship.fixedUpdate"), journal.lines.size() - 2);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "ship.start"), 1);
+}
+
+TEST(World, SceneLoadCreatesEveryObjectBeforeAnyAwake) {
+    World world;
+    Journal journal;
+    std::vector<std::string> seenAtAwake;
+    struct Looker : Component {
+        std::vector<std::string>* seen;
+        void awake() override {
+            seen->push_back(world().find("second") ? "second present" : "second missing");
+        }
+    };
+    world.scenes().add("test", [&](World& w) {
+        auto& first = w.createObject("first");
+        first.addComponent<Recorder>(journal);
+        first.addComponent<Looker>().seen = &seenAtAwake;
+        EXPECT_TRUE(journal.lines.empty());  // nothing wakes while the scene is being built
+        w.createObject("second").addComponent<Recorder>(journal);
+    });
+    ASSERT_TRUE(world.loadSceneNow("test"));
+    EXPECT_EQ(seenAtAwake, std::vector<std::string>{"second present"});
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"first.awake", "second.awake", "first.onEnable", "second.onEnable"}));
+    EXPECT_EQ(world.scenes().activeScene(), "test");
+}
+
+TEST(World, ActivationReachesDescendantsOnly) {
+    World world;
+    Journal journal;
+    GameObject& root = world.createObject("root");
+    GameObject& child = world.createObject("child", &root.transform());
+    GameObject& grandchild = world.createObject("grandchild", &child.transform());
+    GameObject& sibling = world.createObject("sibling");
+    for (GameObject* o : {&root, &child, &grandchild, &sibling}) o->addComponent<Recorder>(journal);
+    journal.lines.clear();
+
+    root.setActive(false);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"root.onDisable", "child.onDisable", "grandchild.onDisable"}));
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_TRUE(grandchild.activeSelf());
+
+    journal.lines.clear();
+    child.setActive(false);  // already inactive in the hierarchy: nothing to tell
+    root.setActive(true);
+    EXPECT_EQ(journal.lines, std::vector<std::string>{"root.onEnable"});
+    child.setActive(true);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"root.onEnable", "child.onEnable", "grandchild.onEnable"}));
+}
+
+TEST(World, ObjectCreatedInactiveWakesWhenFirstActivated) {
+    World world;
+    Journal journal;
+    GameObject& box = world.createObject("box");
+    box.setActive(false);
+    box.addComponent<Recorder>(journal);
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_TRUE(journal.lines.empty());
+    box.setActive(true);
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_EQ(journal.lines.front(), "box.awake");
+    EXPECT_TRUE(journal.has("box.start"));
+}
+
+TEST(World, DisabledComponentGetsNoUpdates) {
+    World world;
+    Journal journal;
+    auto& recorder = world.createObject("a").addComponent<Recorder>(journal);
+    recorder.setEnabled(false);
+    fixtures::avanzarFrames(world, 3);
+    EXPECT_FALSE(journal.has("a.update"));
+    EXPECT_FALSE(journal.has("a.start"));
+    recorder.setEnabled(true);
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_TRUE(journal.has("a.start"));
+    EXPECT_TRUE(journal.has("a.update"));
+}
+
+TEST(World, FindSeesOnlyActiveObjectsInCreationOrder) {
+    World world;
+    GameObject& hidden = world.createObject("Jugador");
+    hidden.setTag("Jugador");
+    hidden.setActive(false);
+    GameObject& parent = world.createObject("folder");
+    GameObject& ship = world.createObject("Jugador", &parent.transform());
+    ship.setTag("Jugador");
+    GameObject& other = world.createObject("Jugador");
+    other.setTag("Jugador");
+
+    EXPECT_EQ(world.find("Jugador"), &ship);
+    EXPECT_EQ(world.findWithTag("Jugador"), &ship);
+    EXPECT_EQ(world.findAllWithTag("Jugador"), (std::vector<GameObject*>{&ship, &other}));
+    parent.setActive(false);
+    EXPECT_EQ(world.find("Jugador"), &other);
+    EXPECT_EQ(world.find("nobody"), nullptr);
+}
+
+TEST(World, DestroyTakesEffectAtTheEndOfTheFrame) {
+    World world;
+    Journal journal;
+    GameObject& parent = world.createObject("parent");
+    GameObject& child = world.createObject("child", &parent.transform());
+    parent.addComponent<Recorder>(journal);
+    child.addComponent<Recorder>(journal);
+    auto parentHandle = parent.handle();
+    auto childHandle = child.handle();
+
+    struct Killer : Component {
+        engine::Handle<GameObject> target;
+        bool sawTargetAfterDestroy = false;
+        void update() override {
+            if (GameObject* t = target.get()) {
+                world().destroy(*t);
+                sawTargetAfterDestroy = target.get() != nullptr;
+            }
+        }
+    };
+    auto& killer = world.createObject("killer").addComponent<Killer>();
+    killer.target = parentHandle;
+    fixtures::avanzarFrames(world, 1);
+
+    EXPECT_TRUE(killer.sawTargetAfterDestroy);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_TRUE(journal.has("parent.lateUpdate"));  // the doomed object still finished its frame
+    EXPECT_LT(journal.indexOf("child.onDisable"), journal.indexOf("child.onDestroy"));
+    EXPECT_EQ(world.find("child"), nullptr);
+    EXPECT_EQ(world.objects().size(), 1u);
+}
+
+TEST(World, ExceptionFromACallbackIsLoggedAndTheFrameGoesOn) {
+    World world;
+    world.log().startCapture();
+    Journal journal;
+    struct Thrower : Component {
+        void update() override { throw std::runtime_error("broken hull"); }
+    };
+    world.createObject("bad").addComponent<Thrower>();
+    world.createObject("good").addComponent<Recorder>(journal);
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "good.update"), 2);
+    EXPECT_TRUE(world.log().contains("bad/"));
+    EXPECT_TRUE(world.log().contains("Thrower.update: broken hull"));
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+class Timers : public Component {
+public:
+    std::vector<std::string> fired;
+    void a() { fired.push_back("a@" + std::to_string(world().time().frameCount())); }
+    void b() { fired.push_back("b@" + std::to_string(world().time().frameCount())); }
+    void selfCancel() {
+        fired.push_back("self");
+        cancelInvoke(&Timers::selfCancel);
+    }
+    void cancelOther() {
+        fired.push_back("cancelOther");
+        cancelInvoke(&Timers::b);
+    }
+    void reschedule() {
+        fired.push_back("reschedule@" + std::to_string(world().time().frameCount()));
+        if (fired.size() < 3) invoke(&Timers::reschedule, 0.0f);
+    }
+};
+
+TEST(DelayedCalls, EqualDueTimesRunInSchedulingOrder) {
+    World world;
+    auto& timers = world.createObject("t").addComponent<Timers>();
+    timers.invoke(&Timers::b, 0.5f);
+    timers.invoke(&Timers::a, 0.5f);
+    timers.invoke(&Timers::b, 0.5f);
+    fixtures::avanzarSegundos(world, 0.5f);
+    EXPECT_EQ(timers.fired, (std::vector<std::string>{"b@30", "a@30", "b@30"}));
+    EXPECT_FALSE(timers.isInvoking());
+}
+
+TEST(DelayedCalls, CancelByMethodCancelsEveryPendingCallOfIt) {
+    World world;
+    auto& timers = world.createObject("t").addComponent<Timers>();
+    timers.invoke(&Timers::a, 0.2f);
+    timers.invoke(&Timers::a, 0.4f);
+    timers.invokeRepeating(&Timers::b, 0.1f, 0.1f);
+    EXPECT_TRUE(timers.isInvoking(&Timers::a));
+    timers.cancelInvoke(&Timers::a);
+    EXPECT_FALSE(timers.isInvoking(&Timers::a));
+    EXPECT_TRUE(timers.isInvoking(&Timers::b));
+    fixtures::avanzarSegundos(world, 0.35f);
+    EXPECT_EQ(timers.fired, (std::vector<std::string>{"b@6", "b@12", "b@18"}));
+}
+
+TEST(DelayedCalls, RepeatingCallsKeepTheirPeriodWithoutDrift) {
+    World world;
+    auto& timers = world.createObject("t").addComponent<Timers>();
+    timers.invokeRepeating(&Timers::a, 0.0f, 0.05f);  // 0.05 s is three frames at 60 fps
+    fixtures::avanzarSegundos(world, 1.0f);
+    EXPECT_EQ(timers.fired.size(), 21u);  // at 0 (first frame), 0.05 ... 1.0
+    EXPECT_EQ(timers.fired.back(), "a@60");
+}
+
+TEST(DelayedCalls, ACallMayCancelItselfAndOthers) {
+    World world;
+    auto& timers = world.createObject("t").addComponent<Timers>();
+    timers.invokeRepeating(&Timers::selfCancel, 0.1f, 0.1f);
+    timers.invoke(&Timers::cancelOther, 0.2f);
+    timers.invoke(&Timers::b, 0.2f);  // due together with cancelOther but scheduled after it
+    fixtures::avanzarSegundos(world, 1.0f);
+    EXPECT_EQ(timers.fired, (std::vector<std::string>{"self", "cancelOther"}));
+}
+
+TEST(DelayedCalls, ACallMayRescheduleItselfForTheNextFrame) {
+    World world;
+    auto& timers = world.createObject("t").addComponent<Timers>();
+    timers.invoke(&Timers::reschedule, 0.0f);
+    fixtures::avanzarFrames(world, 5);
+    EXPECT_EQ(timers.fired, (std::vector<std::string>{"reschedule@1", "reschedule@2", "reschedule@3"}));
+}
+
+TEST(DelayedCalls, SurviveDeactivationAndEndWithTheComponent) {
+    World world;
+    GameObject& object = world.createObject("t");
+    auto& timers = object.addComponent<Timers>();
+    timers.invokeRepeating(&Timers::a, 0.1f, 0.1f);
+    object.setActive(false);
+    timers.setEnabled(false);
+    fixtures::avanzarSegundos(world, 0.3f);
+    EXPECT_EQ(timers.fired.size(), 3u);
+    world.destroy(object);
+    fixtures::avanzarSegundos(world, 0.5f);  // nothing fires on a destroyed component, nothing crashes
+}
+
+// ---------------------------------------------------------------- routines
+
+class Sailor : public Component {
+public:
+    std::vector<std::string> steps;
+    bool signal = false;
+    Routine voyage() {
+        steps.push_back("set sail");
+        co_await engine::waitSeconds(1.0f);
+        steps.push_back("after 1 s @" + std::to_string(world().time().frameCount()));
+        co_await engine::nextFrame();
+        steps.push_back("next frame @" + std::to_string(world().time().frameCount()));
+        co_await engine::until([this] { return signal; });
+        steps.push_back("signalled @" + std::to_string(world().time().frameCount()));
+    }
+};
+
+TEST(Routines, WaitForSecondsFramesAndConditions) {
+    World world;
+    auto& sailor = world.createObject("s").addComponent<Sailor>();
+    sailor.startRoutine(sailor.voyage());
+    EXPECT_EQ(sailor.steps, std::vector<std::string>{"set sail"});  // runs at once up to its first wait
+    fixtures::avanzarFrames(world, 62);
+    sailor.signal = true;
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_EQ(sailor.steps,
+              (std::vector<std::string>{"set sail", "after 1 s @60", "next frame @61", "signalled @63"}));
+}
+
+TEST(Routines, EndWhenTheObjectIsDeactivatedOrDestroyed) {
+    World world;
+    GameObject& a = world.createObject("a");
+    GameObject& b = world.createObject("b");
+    auto& first = a.addComponent<Sailor>();
+    auto& second = b.addComponent<Sailor>();
+    first.startRoutine(first.voyage());
+    second.startRoutine(second.voyage());
+    a.setActive(false);
+    world.destroy(b);
+    fixtures::avanzarSegundos(world, 2.0f);
+    a.setActive(true);
+    fixtures::avanzarSegundos(world, 2.0f);
+    EXPECT_EQ(first.steps, std::vector<std::string>{"set sail"});
+}
+
+TEST(Routines, StopRoutineFromInsideItselfIsSafe) {
+    World world;
+    struct Quitter : Component {
+        int steps = 0;
+        engine::RoutineId id = 0;
+        Routine run() {
+            ++steps;
+            co_await engine::nextFrame();
+            ++steps;
+            stopRoutine(id);
+            co_await engine::nextFrame();
+            ++steps;
+        }
+    };
+    auto& q = world.createObject("q").addComponent<Quitter>();
+    q.id = q.startRoutine(q.run());
+    fixtures::avanzarFrames(world, 5);
+    EXPECT_EQ(q.steps, 2);
+}
+
+// ---------------------------------------------------------------- scenes and templates
+
+TEST(Scenes, KeptObjectsSurviveLoadsAndTheRestIsReplaced) {
+    World world;
+    Journal journal;
+    world.scenes().add("first", [&](World& w) {
+        GameObject& manager = w.createObject("--manager");
+        w.createObject("child", &manager.transform());
+        w.keepAcrossLoads(manager);
+        w.createObject("boot").addComponent<Recorder>(journal);
+    });
+    world.scenes().add("menu", [&](World& w) { w.createObject("hub"); });
+    world.loadSceneNow("first");
+    auto operation = world.scenes().loadAsync("menu");
+    EXPECT_FALSE(operation->isDone());
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_NE(world.find("--manager"), nullptr);
+    EXPECT_NE(world.find("child"), nullptr);
+    EXPECT_NE(world.find("hub"), nullptr);
+    EXPECT_EQ(world.find("boot"), nullptr);
+    EXPECT_TRUE(journal.has("boot.onDestroy"));
+    EXPECT_EQ(world.scenes().activeScene(), "menu");
+}
+
+TEST(Scenes, AsynchronousLoadMayTakeSeveralFrames) {
+    World world;
+    world.scenes().add("menu", [](World& w) { w.createObject("hub"); });
+    world.scenes().setAsyncLoadFrames(3);
+    auto operation = world.scenes().loadAsync("menu");
+    fixtures::avanzarFrames(world, 3);
+    EXPECT_FALSE(operation->isDone());
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_TRUE(operation->isDone());
+}
+
+TEST(Scenes, UnknownSceneIsRefusedWithALogLine) {
+    World world;
+    world.log().startCapture();
+    world.createObject("stays");
+    EXPECT_FALSE(world.loadSceneNow("nowhere"));
+    world.scenes().load("nowhere");
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_NE(world.find("stays"), nullptr);
+    EXPECT_EQ(world.log().count("no scene named \"nowhere\""), 2);
+}
+
+TEST(Templates, InstantiateBuildsAFreshTreeAndWakesItWhole) {
+    World world;
+    Journal journal;
+    world.templates().add("bala", [&](World& w) -> GameObject& {
+        GameObject& bullet = w.createObject("bala");
+        bullet.addComponent<Recorder>(journal);
+        GameObject& trail = w.createObject("estela", &bullet.transform());
+        trail.addComponent<Recorder>(journal);
+        return bullet;
+    });
+    GameObject& folder = world.createObject("--Balas");
+    folder.transform().setPosition({10.0f, 0.0f, 0.0f});
+    GameObject* bullet = world.instantiate("bala", {1.0f, 2.0f, 3.0f}, engine::maths::euler(0, 90, 0), &folder.transform());
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"bala.awake", "estela.awake", "bala.onEnable", "estela.onEnable"}));
+    EXPECT_EQ(bullet->transform().parent(), &folder.transform());
+    EXPECT_NEAR(glm::distance(bullet->transform().position(), engine::Vec3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_NEAR(bullet->transform().forward().x, 1.0f, 1e-5f);
+    EXPECT_EQ(world.instantiate("nothing"), nullptr);
+}
+
+}  // namespace
