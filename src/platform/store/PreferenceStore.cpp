@@ -110,7 +110,7 @@ struct PreferenceStore::Impl {
     bool clearAll = false;                       // deleteAll since the last save: empty the table first
     bool pending = false;                        // anything to write at the next save
 
-    // Declared before the statements so they are finalized first.
+    // The connection comes first so that it is closed after its statements are finalized.
     Database db;
     Statement begin, commit, rollback, upsert, remove, removeAll;
 
