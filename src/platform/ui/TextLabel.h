@@ -1,19 +1,25 @@
 #pragma once
 // A UI text label: what it says, in which colour and size, and whether it reads rich-text tags.
+// It is drawn inside its object's rect, wrapped at the rect's width.
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/Maths.h"
+#include "platform/ui/Alignment.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 
-class TextLabel : public Component {
+class TextLabel : public Graphic {
 public:
-    std::string text;
-    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    TextLabel() { raycastTarget = false; }  // a label lets presses through to what lies under it
+
+    std::string text;        // UTF-8
+    // `color` (from Graphic): the text's colour
     float fontSize = 24.0f;  // points at the canvas reference resolution
     bool richText = false;   // tags such as <b> and <color=#...> are read, not shown
+    bool bold = false;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool wrap = true;        // break lines at the rect's width; off, a line runs on past it
 };
 
 }  // namespace engine

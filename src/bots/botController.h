@@ -1,0 +1,14 @@
+#pragma once
+// The controller of one bot ship ("bot" + index). This is the part of it that the cannon balls
+// call; the rest of the bot (spawn, decisions, damage rules) is built on top of it.
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+class botController : public engine::Component {
+public:
+    // A cannon ball hit this bot's hull: `dano` points, the shot's effect letters, and whether
+    // the shot was the player's. The bot's damage rules live in the bot itself.
+    virtual void recibeDano(int dano, const std::string& de, bool balaDeJugador) = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Names, name marks and layers the match looks objects up by, in one place so that a typo
+// fails to compile instead of finding nothing.
+
+#include <string_view>
+
+// The player's ship; every bullet of the player carries this name while it flies.
+inline constexpr std::string_view kNombreJugador = "Jugador";
+
+// Folders of the match scene that hold the bullets and their muzzle and impact effects.
+inline constexpr std::string_view kNombreCarpetaBalasPersonaje = "--BalasPersonaje";
+inline constexpr std::string_view kNombreCarpetaBalasDummy = "--BalasDummy";
+
+// What the hit test looks for in the name of a hit hull's ship: "bot" + index for a bot,
+// and the player's "Jugador" (matched without its first letter).
+inline constexpr std::string_view kMarcaNombreBot = "bot";
+inline constexpr std::string_view kMarcaNombreJugador = "ugador";
+// Objects below a bullet whose name holds this are trails, left to fade when it retires.
+inline constexpr std::string_view kMarcaNombreEstela = "Trail";
+
+// The layer of the ship hulls and the bullets, the only one the bullets' hit sweep tests.
+inline constexpr int kCapaBarcosYBalas = 31;
+
+// Effect templates of the cannon balls (see PlantillasBala).
+inline constexpr std::string_view kPlantillaFogonazoBala = "FogonazoBala";
+inline constexpr std::string_view kPlantillaImpactoBala = "ImpactoBala";
+inline constexpr std::string_view kPlantillaVueloBala = "VueloBala";
+inline constexpr std::string_view kNombreEstelaVueloBala = "TrailVueloBala";  // child of the flight effect

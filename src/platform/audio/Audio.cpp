@@ -1,0 +1,59 @@
+// Clips, the log of what played, and the speaker.
+#include "platform/audio/Audio.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+
+namespace engine {
+
+Audio::Audio(World& world) : world_(world) {}
+
+AudioClip Audio::addClip(std::string name, float lengthSeconds) {
+    AudioClip clip{name, std::max(0.0f, lengthSeconds)};
+    clips_.insert_or_assign(std::move(name), clip);
+    return clip;
+}
+
+std::optional<AudioClip> Audio::clip(std::string_view name) const {
+    const auto found = clips_.find(name);
+    if (found == clips_.end()) return std::nullopt;
+    return found->second;
+}
+
+int Audio::timesPlayed(std::string_view clip) const {
+    return static_cast<int>(
+        std::count_if(played_.begin(), played_.end(), [&](const PlayedSound& sound) { return sound.clip == clip; }));
+}
+
+void Audio::start(AudioSource& source, const AudioClip& clip, float sourceVolume, bool loop, bool oneShot) {
+    const float level = std::clamp(sourceVolume, 0.0f, 1.0f) * std::clamp(volume, 0.0f, 1.0f);
+    played_.push_back(PlayedSound{clip.name, source.gameObject().name(), level, loop, oneShot,
+                                  world_.time().realtimeSinceStartup()});
+    if (played_.size() > kLogCapacity) played_.pop_front();
+    if (!oneShot) {
+        std::erase_if(voices_, [&](const auto& voice) { return voice.first == source.id(); });
+        voices_.emplace_back(source.id(), source.handleAs<AudioSource>());
+    }
+    if (output_) output_->start(AudioOutput::Sound{source.id(), clip, level, loop, oneShot});
+}
+
+void Audio::stop(const AudioSource& source) {
+    std::erase_if(voices_, [&](const auto& voice) { return voice.first == source.id(); });
+    if (output_) output_->stop(source.id());
+}
+
+void Audio::draw() {
+    std::erase_if(voices_, [&](const auto& voice) {
+        const AudioSource* source = voice.second.get();
+        if (!source || !source->isPlaying()) {
+            if (!source && output_) output_->stop(voice.first);
+            return true;
+        }
+        if (output_)
+            output_->setVolume(voice.first, std::clamp(source->volume, 0.0f, 1.0f) * std::clamp(volume, 0.0f, 1.0f));
+        return false;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// The world's sound: world.system<engine::Audio>(). Holds the clips by name, the listener's
+// volume, the speaker (when a window gave one) and a log of every sound started, which is how
+// tests and headless runs see what played. AudioSource components play through it.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/Handle.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+class AudioSource;
+
+struct PlayedSound {
+    std::string clip;
+    std::string source;   // the source's object name
+    float volume = 1.0f;  // as sent to the speaker, 0..1
+    bool loop = false;
+    bool oneShot = false;
+    double time = 0.0;    // unscaled seconds since start-up
+};
+
+class Audio final : public WorldSystem {
+public:
+    static constexpr std::size_t kLogCapacity = 4096;  // older entries are dropped
+
+    explicit Audio(World& world);
+
+    // Registers (or replaces) the clip `name`, `lengthSeconds` long, and returns it.
+    AudioClip addClip(std::string name, float lengthSeconds);
+    // The registered clip, or none.
+    std::optional<AudioClip> clip(std::string_view name) const;
+
+    float volume = 1.0f;  // the listener's: multiplies every sound, 0..1
+
+    // Sounds started, oldest first.
+    const std::deque<PlayedSound>& played() const { return played_; }
+    int timesPlayed(std::string_view clip) const;
+    void clearPlayed() { played_.clear(); }
+
+    // The speaker; null for none. It must outlive the world or be unset first.
+    void setOutput(AudioOutput* output) { output_ = output; }
+
+    // AudioSource's calls.
+    void start(AudioSource& source, const AudioClip& clip, float volume, bool loop, bool oneShot);
+    void stop(const AudioSource& source);
+
+    // Keeps the speaker's play voices at their sources' volumes; drops those whose source died.
+    void draw() override;
+
+private:
+    World& world_;
+    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::deque<PlayedSound> played_;
+    AudioOutput* output_ = nullptr;
+    std::vector<std::pair<std::uint64_t, Handle<AudioSource>>> voices_;  // sources with a play voice
+};
+
+}  // namespace engine

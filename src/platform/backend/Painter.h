@@ -1,0 +1,60 @@
+#pragma once
+// The window's drawing surface (an SDL window and renderer underneath): filled triangles and
+// pictures in screen pixels, x right and y up from the lower-left corner, alpha-blended in the
+// order they are drawn. Pictures are kept on the graphics side under a key while they are in use.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/backend/PixelImage.h"
+#include "platform/ui/Rect.h"
+
+namespace engine {
+
+class Painter {
+public:
+    struct Options {
+        std::string title = "broadside";
+        int width = 1280;   // pixels
+        int height = 720;
+        bool resizable = true;
+        bool software = false;  // the CPU renderer: the same pixels everywhere, for tests
+        bool vsync = true;
+    };
+
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Opens the window (the video subsystem must be up); false with SDL's reason in `error`.
+    bool open(const Options& options, std::string& error);
+    void close();
+    bool isOpen() const;
+    std::uint32_t windowId() const;
+    Vec2 size() const;  // drawable pixels
+
+    void clear(Color color);
+    // Triangles, three points each.
+    void fillTriangles(std::span<const Vec2> points, Color color);
+    // A convex outline, filled as a fan.
+    void fillConvex(std::span<const Vec2> outline, Color color);
+    void fillRect(const Rect& rect, Color color);
+    // `image` (straight alpha) stretched over `destination`, its colours multiplied by `tint`.
+    // It is uploaded once per `key`; a key must always name the same picture.
+    void drawImage(const PixelImage& image, std::uint64_t key, const Rect& destination, Color tint);
+    void present();
+    // Drops the pictures not drawn since the last call.
+    void endFrame();
+    // What is drawn now, rows from the top.
+    std::optional<PixelImage> readPixels() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

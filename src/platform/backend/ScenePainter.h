@@ -1,0 +1,47 @@
+#pragma once
+// Draws the world as the current camera sees it: the sea plane with a faint grid (so motion
+// shows) and the sky above the horizon, then every shape, sprite, particle and lamp glow from
+// the furthest to the nearest (lower sorting orders first), all darkened by the scene's light.
+// Objects sunk more than kSunkDepth below the sea are hidden by the water.
+
+#include <vector>
+
+#include "platform/core/Maths.h"
+
+namespace engine {
+
+class Camera;
+class Painter;
+class World;
+
+class ScenePainter {
+public:
+    static constexpr float kSunkDepth = 1.0f;  // m below the sea level
+
+    void draw(World& world, Painter& painter);
+
+private:
+    struct Item {
+        int order = 0;
+        float depth = 0.0f;       // m from the camera, of the object
+        Color color;
+        std::size_t first = 0;    // into points_: world-space triangles, three points each
+        std::size_t count = 0;
+    };
+
+    void addTriangles(int order, float depth, Color color, const std::vector<Vec2>& flat, const glm::mat4& toWorld,
+                      bool onXz);
+    void collect(World& world, const Camera& camera);
+    void drawSea(const Camera& camera, Vec2 screen, Color light, Painter& painter);
+    // Clips world-space triangles to the view (from `nearClip` metres on), projects and fills them.
+    void fill(const Camera& camera, Vec2 screen, const Vec3* triangles, std::size_t count, Color color,
+              Painter& painter, float nearClip);
+
+    std::vector<Item> items_;
+    std::vector<Vec3> points_;
+    std::vector<Vec2> screenPoints_;
+    std::vector<Vec3> polygon_;
+    std::vector<Vec3> clipped_;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// The UI over the world.
+#include "platform/backend/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/backend/Painter.h"
+#include "platform/backend/TextRenderer.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRadialStepDegrees = 6.0f;  // of a radial fill's edge
+constexpr float kFocusFramePixels = 2.0f;
+constexpr Color kFocusFrame{1.0f, 0.85f, 0.3f, 1.0f};
+
+Color multiply(Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The point where the ray from the rect's centre at `degrees` (clockwise from up) leaves it.
+Vec2 rimPoint(const Rect& rect, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const Vec2 direction(std::sin(radians), std::cos(radians));
+    const Vec2 half = rect.size() * 0.5f;
+    const float tx = direction.x != 0.0f ? half.x / std::abs(direction.x) : 1e9f;
+    const float ty = direction.y != 0.0f ? half.y / std::abs(direction.y) : 1e9f;
+    return rect.center() + direction * std::min(tx, ty);
+}
+
+// A radial fill: the part of the rect swept clockwise from the top (anticlockwise from the end).
+void radialFan(const Rect& rect, float amount, bool anticlockwise, std::vector<Vec2>& fan) {
+    fan.clear();
+    fan.push_back(rect.center());
+    const float sweep = 360.0f * std::clamp(amount, 0.0f, 1.0f);
+    const float sign = anticlockwise ? -1.0f : 1.0f;
+    for (float degrees = 0.0f; degrees < sweep; degrees += kRadialStepDegrees) fan.push_back(rimPoint(rect, sign * degrees));
+    fan.push_back(rimPoint(rect, sign * sweep));
+}
+
+}  // namespace
+
+void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
+    const UiSystem* ui = world.findSystem<UiSystem>();
+    UiLayout::walk(world, [&](const UiLayout::Node& node) {
+        const float alpha = node.groups.alpha;
+        const Rect rect = node.placement.screenRect();
+        if (alpha <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) return;
+        const Button* button = node.object->getComponent<Button>();
+        for (const auto& component : node.object->components()) {
+            if (!component->enabled()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                Color color = image->color;
+                if (button && !button->acceptsClicks()) color = multiply(color, button->disabledTint);
+                else if (button && ui && ui->isPressed(*button)) color = multiply(color, button->pressedTint);
+                color.a *= alpha;
+                if (image->fillMethod == FillMethod::Radial360) {
+                    radialFan(rect, image->fillAmount, image->fillFromEnd, points_);
+                    painter.fillConvex(points_, color);  // a fan about the centre: right for any sweep
+                } else {
+                    painter.fillRect(image->filledRect(rect), color);
+                }
+            } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+                TextRenderer::Request request;
+                request.text = label->text;
+                request.richText = label->richText;
+                request.fontSize = label->fontSize;
+                request.pixelsPerPoint = node.placement.pixelsPerUnit().y;
+                request.bold = label->bold;
+                request.color = label->color;
+                request.alignment = label->alignment;
+                request.wrapWidth = label->wrap ? rect.width() : 0.0f;
+                const auto rendered = text.render(request);
+                if (!rendered.image) continue;
+                const Vec2 size(static_cast<float>(rendered.image->width), static_cast<float>(rendered.image->height));
+                const Vec2 align = alignmentFactors(label->alignment);
+                const Vec2 corner(std::round(rect.min.x + (rect.width() - size.x) * align.x),
+                                  std::round(rect.min.y + (rect.height() - size.y) * align.y));
+                painter.drawImage(*rendered.image, rendered.key, Rect{corner, corner + size}, Color{1.0f, 1.0f, 1.0f, alpha});
+            } else if (const auto* field = dynamic_cast<const InputField*>(component.get()); field && field->focused()) {
+                const float t = kFocusFramePixels;
+                Color frame = kFocusFrame;
+                frame.a *= alpha;
+                painter.fillRect(Rect{rect.min, Vec2(rect.max.x, rect.min.y + t)}, frame);
+                painter.fillRect(Rect{Vec2(rect.min.x, rect.max.y - t), rect.max}, frame);
+                painter.fillRect(Rect{rect.min, Vec2(rect.min.x + t, rect.max.y)}, frame);
+                painter.fillRect(Rect{Vec2(rect.max.x - t, rect.min.y), rect.max}, frame);
+            }
+        }
+    });
+}
+
+}  // namespace engine

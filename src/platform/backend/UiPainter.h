@@ -1,0 +1,24 @@
+#pragma once
+// Draws the UI over the world: every canvas in UiLayout's order, each image (its fill, the
+// button tint) and text label in its rect, faded by its canvas groups, and a frame around the
+// input field being edited.
+
+#include <vector>
+
+#include "platform/core/Maths.h"
+
+namespace engine {
+
+class Painter;
+class TextRenderer;
+class World;
+
+class UiPainter {
+public:
+    void draw(World& world, Painter& painter, TextRenderer& text);
+
+private:
+    std::vector<Vec2> points_;
+};
+
+}  // namespace engine

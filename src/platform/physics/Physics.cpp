@@ -1,0 +1,824 @@
+// Bullet under the engine's conventions. Every enabled Rigidbody is a Bullet rigid body whose
+// shape is the compound of the solid colliders that belong to it; every static collider and
+// every trigger has a collision object of its own (a body's triggers follow it). Records live
+// as long as their components, so a pooled bullet that is switched off and on again reuses its
+// Bullet objects instead of building new ones.
+#include "platform/physics/Physics.h"
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDefaultGravity = -9.81f;     // m/s², along y
+constexpr float kContactSlop = 0.01f;         // m: a manifold point nearer than this counts as touching
+constexpr float kMaxCastDistance = 1.0e5f;    // m: where an unlimited cast ends (Bullet needs an end point)
+constexpr float kPointProbeRadius = 1.0e-4f;  // m: the sphere that stands for a ray's start point
+constexpr float kMinimumSize = 1.0e-4f;       // m: smallest radius or half extent Bullet is given
+// Continuous detection sweeps a sphere of this part of the body's smallest half extent along
+// each step's motion, once the step moves the body farther than that radius. (Bullet's own
+// continuous detection handles only convex body shapes, and a body here is a compound.)
+constexpr float kCcdFraction = 0.5f;
+
+btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+btTransform pose(const Vec3& position, const Quat& rotation) { return btTransform(toBt(rotation), toBt(position)); }
+
+btVector3 freedom(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+    return {hasAll(set, x) ? 0.0f : 1.0f, hasAll(set, y) ? 0.0f : 1.0f, hasAll(set, z) ? 0.0f : 1.0f};
+}
+
+btVector3 linearFreedom(RigidbodyConstraints set) {
+    using C = RigidbodyConstraints;
+    return freedom(set, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ);
+}
+
+btVector3 angularFreedom(RigidbodyConstraints set) {
+    using C = RigidbodyConstraints;
+    return freedom(set, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
+}
+
+// Bullet rebuilds a resting body's rotation through its matrix, which moves the last bits;
+// only a real turn is handed back to the transform.
+bool turned(const btQuaternion& from, const btQuaternion& to) {
+    constexpr float kHalfSine = 1e-6f;  // sine of half the turn: about 2e-6 rad
+    const btQuaternion turn = from.inverse() * to;
+    return btVector3(turn.x(), turn.y(), turn.z()).length() > kHalfSine;
+}
+
+float dampingPerStep(float perSecond) { return 1.0f - std::exp(-perSecond); }  // Bullet: v *= (1 - d)^dt
+
+template <class T>
+void eraseFrom(std::vector<T*>& list, const T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// What a Bullet collision object stands for: its user pointer.
+struct ObjectTag {
+    BodyRecord* body = nullptr;          // the body it is, or the body a trigger follows
+    ColliderRecord* collider = nullptr;  // set on a collider's own object
+    bool placeholder = false;            // a body with no solid collider: it collides with nothing
+};
+
+struct BodyRecord {
+    Rigidbody* component = nullptr;
+    const Transform* transform = nullptr;  // the component's, kept at hand for the syncs
+    ObjectTag tag;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRecord*> solids;    // in the compound
+    std::vector<ColliderRecord*> triggers;  // own objects that follow the body
+    bool enabled = false;
+    bool inWorld = false;
+    bool queued = false;  // waiting for a rebuild in the next sync
+    float ccdRadius = 0.0f;  // m; 0 = discrete detection
+    std::uint64_t syncedVersion = 0;  // transform version the Bullet pose matches
+    btTransform beforeStep;
+};
+
+enum class Placement { None, CompoundChild, OwnObject };
+
+struct ColliderRecord {
+    Collider* component = nullptr;
+    const Transform* transform = nullptr;  // the component's, kept at hand for the syncs
+    std::uint32_t id = 0;
+    ObjectTag tag;
+    std::unique_ptr<btConvexShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // for a static collider or a trigger
+    BodyRecord* owner = nullptr;
+    Placement placement = Placement::None;
+    int childIndex = -1;  // in the owner's compound
+    bool enabled = false;
+    bool shapeDirty = true;
+    bool queued = false;  // waiting to be placed in the next sync
+    std::uint64_t syncedVersion = 0;
+};
+
+namespace {
+
+const ObjectTag* tagOf(const btCollisionObject* object) {
+    return object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+}
+
+const ObjectTag* tagOf(const btBroadphaseProxy* proxy) {
+    return tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+// The collider behind a Bullet object, given the compound child index Bullet reports.
+ColliderRecord* colliderAt(const btCollisionObject* object, int childIndex) {
+    const ObjectTag* tag = tagOf(object);
+    if (!tag || tag->placeholder) return nullptr;
+    if (tag->collider) return tag->collider;
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape->isCompound()) return nullptr;
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+    return static_cast<ColliderRecord*>(compound->getChildShape(childIndex)->getUserPointer());
+}
+
+bool isDynamic(const ObjectTag& tag) { return tag.body && !tag.body->component->isKinematic(); }
+bool isTrigger(const ObjectTag& tag) { return tag.collider && tag.collider->component->isTrigger(); }
+
+// Which pairs Bullet looks at: never two parts of one body, never two static things, and
+// solid pairs only when one side is a dynamic body (a kinematic body against a static
+// collider reports nothing).
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        const ObjectTag* a = tagOf(first);
+        const ObjectTag* b = tagOf(second);
+        if (!a || !b || a->placeholder || b->placeholder) return false;
+        if (!a->body && !b->body) return false;
+        if (a->body == b->body) return false;
+        return isDynamic(*a) || isDynamic(*b) || isTrigger(*a) || isTrigger(*b);
+    }
+};
+
+bool onLayers(const ColliderRecord& collider, LayerMask layers) {
+    return (layers & layerBit(collider.component->gameObject().layer())) != 0;
+}
+
+std::unique_ptr<btConvexShape> buildShape(const ColliderShape& shape, const Vec3& scale) {
+    const Vec3 s = glm::abs(scale);
+    switch (shape.kind) {
+        case ShapeKind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(shape.radius * std::max({s.x, s.y, s.z}), kMinimumSize));
+        case ShapeKind::Capsule: {
+            const int axis = std::clamp(shape.axis, 0, 2);
+            const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+            const float radius = std::max(shape.radius * across, kMinimumSize);
+            const float cylinder = std::max(shape.height * s[axis] - 2.0f * radius, 0.0f);
+            if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+            if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+            return std::make_unique<btCapsuleShape>(radius, cylinder);
+        }
+        case ShapeKind::Box:
+            return std::make_unique<btBoxShape>(toBt(glm::max(shape.size * s * 0.5f, Vec3(kMinimumSize))));
+        case ShapeKind::ConvexHull: {
+            auto hull = std::make_unique<btConvexHullShape>();
+            if (shape.points)
+                for (const Vec3& point : *shape.points) hull->addPoint(toBt(point * scale), false);
+            if (hull->getNumPoints() == 0) hull->addPoint(btVector3(0, 0, 0), false);
+            hull->recalcLocalAabb();
+            return hull;
+        }
+    }
+    return std::make_unique<btSphereShape>(kMinimumSize);
+}
+
+// Whether two convex shapes overlap (touching does not count).
+bool penetrates(const btConvexShape& a, const btTransform& whereA, const btConvexShape& b, const btTransform& whereB) {
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver depth;
+    btGjkPairDetector detector(&a, &b, &simplex, &depth);
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_transformA = whereA;
+    input.m_transformB = whereB;
+    btPointCollector closest;
+    detector.getClosestPoints(input, closest, nullptr);
+    return !closest.m_hasResult || closest.m_distance < 0.0f;
+}
+
+}  // namespace
+
+struct Physics::Impl {
+    explicit Impl(World& w) : world(w) {
+        dynamics.setGravity(btVector3(0.0f, kDefaultGravity, 0.0f));
+        dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+        dynamics.setForceUpdateAllAabbs(false);  // sync() updates what moved
+    }
+    ~Impl();
+
+    World& world;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+    btSphereShape placeholderShape{kMinimumSize};
+
+    std::vector<std::unique_ptr<BodyRecord>> bodyRecords;
+    std::vector<std::unique_ptr<ColliderRecord>> colliderRecords;
+    std::vector<BodyRecord*> activeBodies;       // enabled, in enabling order
+    std::vector<ColliderRecord*> ownObjects;     // colliders placed as their own objects
+    std::vector<BodyRecord*> claiming;           // bodies enabled since the last sync
+    std::vector<ColliderRecord*> dirtyColliders;
+    std::vector<BodyRecord*> dirtyBodies;
+    std::uint32_t nextColliderId = 1;
+    ContactTracker contacts;
+
+    // --- records
+    BodyRecord& recordOf(Rigidbody& body, Physics& physics);
+    ColliderRecord& recordOf(Collider& collider, Physics& physics);
+    void queue(BodyRecord& body);
+    void queue(ColliderRecord& collider);
+    void disable(BodyRecord& body);
+    void disable(ColliderRecord& collider);
+
+    // --- placement
+    void sync();
+    void claimBelow(const Transform& transform);
+    BodyRecord* ownerFor(const ColliderRecord& collider) const;
+    void place(ColliderRecord& collider);
+    void unplace(ColliderRecord& collider);
+    void addOwnObject(ColliderRecord& collider);
+    void rebuild(BodyRecord& body);
+    void takeOut(BodyRecord& body);
+    void applySettings(BodyRecord& body);
+    void syncBody(BodyRecord& body);
+    void syncOwnObject(ColliderRecord& collider);
+
+    // --- step
+    void pushMotion(BodyRecord& body);
+    void readBack(BodyRecord& body);
+    btVector3 clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to);
+    void collectContacts();
+};
+
+namespace {
+
+btTransform colliderPose(const Collider& collider) {
+    const Transform& t = collider.transform();
+    return pose(t.transformPoint(collider.center()), t.rotation());
+}
+
+btTransform bodyPose(const Rigidbody& body) {
+    const Transform& t = body.transform();
+    return pose(t.position(), t.rotation());
+}
+
+}  // namespace
+
+Physics::Impl::~Impl() {
+    for (auto& record : colliderRecords) {
+        if (record->placement == Placement::OwnObject) dynamics.removeCollisionObject(record->object.get());
+        record->component->physics_ = nullptr;
+        record->component->record_ = nullptr;
+    }
+    for (auto& record : bodyRecords) {
+        if (record->inWorld) dynamics.removeRigidBody(record->body.get());
+        record->component->physics_ = nullptr;
+        record->component->record_ = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- records
+
+BodyRecord& Physics::Impl::recordOf(Rigidbody& body, Physics& physics) {
+    if (body.record_) return *body.record_;
+    bodyRecords.push_back(std::make_unique<BodyRecord>());
+    BodyRecord& record = *bodyRecords.back();
+    record.component = &body;
+    record.transform = &body.transform();
+    record.tag.body = &record;
+    body.physics_ = &physics;
+    body.record_ = &record;
+    return record;
+}
+
+ColliderRecord& Physics::Impl::recordOf(Collider& collider, Physics& physics) {
+    if (collider.record_) return *collider.record_;
+    colliderRecords.push_back(std::make_unique<ColliderRecord>());
+    ColliderRecord& record = *colliderRecords.back();
+    record.component = &collider;
+    record.transform = &collider.transform();
+    record.id = nextColliderId++;
+    record.tag.collider = &record;
+    collider.physics_ = &physics;
+    collider.record_ = &record;
+    return record;
+}
+
+void Physics::Impl::queue(BodyRecord& body) {
+    if (body.queued) return;
+    body.queued = true;
+    dirtyBodies.push_back(&body);
+}
+
+void Physics::Impl::queue(ColliderRecord& collider) {
+    if (collider.queued) return;
+    collider.queued = true;
+    dirtyColliders.push_back(&collider);
+}
+
+void Physics::Impl::disable(BodyRecord& body) {
+    if (!body.enabled) return;
+    body.enabled = false;
+    // Its colliders find another home (an enclosing body, or static) at the next sync.
+    std::vector<ColliderRecord*> attached = body.solids;
+    attached.insert(attached.end(), body.triggers.begin(), body.triggers.end());
+    for (ColliderRecord* collider : attached) {
+        contacts.forget(collider->id);
+        unplace(*collider);
+        queue(*collider);
+    }
+    takeOut(body);
+    eraseFrom(activeBodies, &body);
+    eraseFrom(claiming, &body);
+}
+
+void Physics::Impl::disable(ColliderRecord& collider) {
+    if (!collider.enabled) return;
+    collider.enabled = false;
+    contacts.forget(collider.id);
+    unplace(collider);
+}
+
+// ---------------------------------------------------------------- placement
+
+void Physics::Impl::sync() {
+    for (BodyRecord* body : claiming) claimBelow(body->component->transform());
+    claiming.clear();
+    // Placing colliders queues their bodies, so colliders go first.
+    for (std::size_t i = 0; i < dirtyColliders.size(); ++i) {
+        ColliderRecord& collider = *dirtyColliders[i];
+        collider.queued = false;
+        if (collider.enabled) place(collider);
+    }
+    dirtyColliders.clear();
+    for (BodyRecord* body : dirtyBodies) {
+        body->queued = false;
+        if (body->enabled) rebuild(*body);
+    }
+    dirtyBodies.clear();
+    for (BodyRecord* body : activeBodies) syncBody(*body);
+    for (ColliderRecord* collider : ownObjects) syncOwnObject(*collider);
+}
+
+void Physics::Impl::claimBelow(const Transform& transform) {
+    for (const auto& component : transform.gameObject().components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->record_ &&
+                                                                       collider->record_->enabled)
+            queue(*collider->record_);
+    for (const Transform* child : transform.children()) claimBelow(*child);
+}
+
+BodyRecord* Physics::Impl::ownerFor(const ColliderRecord& collider) const {
+    for (const Transform* t = &collider.component->transform(); t; t = t->parent()) {
+        Rigidbody* body = t->gameObject().getComponent<Rigidbody>();
+        if (!body || !body->isActiveAndEnabled()) continue;
+        // A body whose enabling is still on its way claims its colliders when it arrives.
+        return body->record_ && body->record_->enabled ? body->record_ : nullptr;
+    }
+    return nullptr;
+}
+
+void Physics::Impl::place(ColliderRecord& collider) {
+    BodyRecord* owner = ownerFor(collider);
+    const Placement wanted =
+        owner && !collider.component->isTrigger() ? Placement::CompoundChild : Placement::OwnObject;
+    if (collider.placement == wanted && collider.owner == owner && !collider.shapeDirty) return;
+    if (collider.placement != wanted || collider.owner != owner) contacts.forget(collider.id);
+    unplace(collider);
+    if (collider.shapeDirty) {
+        collider.shape = buildShape(collider.component->shape(), collider.component->transform().lossyScale());
+        collider.shape->setUserPointer(&collider);
+        collider.shapeDirty = false;
+    }
+    collider.owner = owner;
+    collider.tag.body = owner;
+    collider.syncedVersion = 0;
+    collider.placement = wanted;
+    if (wanted == Placement::CompoundChild) {
+        owner->solids.push_back(&collider);
+        queue(*owner);
+    } else {
+        addOwnObject(collider);
+    }
+}
+
+void Physics::Impl::unplace(ColliderRecord& collider) {
+    if (collider.placement == Placement::CompoundChild) {
+        BodyRecord& owner = *collider.owner;
+        eraseFrom(owner.solids, &collider);
+        // Out of the compound at once, so nothing can reach a shape that is about to change.
+        if (owner.compound) owner.compound->removeChildShape(collider.shape.get());
+        if (owner.enabled) queue(owner);
+    } else if (collider.placement == Placement::OwnObject) {
+        dynamics.removeCollisionObject(collider.object.get());
+        eraseFrom(ownObjects, &collider);
+        if (collider.owner) eraseFrom(collider.owner->triggers, &collider);
+    }
+    collider.placement = Placement::None;
+    collider.owner = nullptr;
+    collider.tag.body = nullptr;
+    collider.childIndex = -1;
+}
+
+void Physics::Impl::addOwnObject(ColliderRecord& collider) {
+    if (!collider.object) collider.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *collider.object;
+    object.setCollisionShape(collider.shape.get());
+    object.setUserPointer(&collider.tag);
+    int flags = collider.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.component->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.forceActivationState(DISABLE_DEACTIVATION);
+    object.setWorldTransform(colliderPose(*collider.component));
+    dynamics.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    collider.syncedVersion = collider.component->transform().version();
+    ownObjects.push_back(&collider);
+    if (collider.owner) collider.owner->triggers.push_back(&collider);
+}
+
+void Physics::Impl::takeOut(BodyRecord& body) {
+    if (!body.inWorld) return;
+    dynamics.removeRigidBody(body.body.get());
+    body.inWorld = false;
+}
+
+void Physics::Impl::rebuild(BodyRecord& body) {
+    takeOut(body);
+    const btTransform where = bodyPose(*body.component);
+    body.compound.reset();
+    if (!body.solids.empty()) {
+        body.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(body.solids.size()));
+        const btTransform toBody = where.inverse();
+        for (ColliderRecord* solid : body.solids) {
+            solid->childIndex = body.compound->getNumChildShapes();
+            body.compound->addChildShape(toBody * colliderPose(*solid->component), solid->shape.get());
+            solid->syncedVersion = solid->component->transform().version();
+        }
+    }
+    body.tag.placeholder = !body.compound;
+    btCollisionShape* shape = body.compound ? static_cast<btCollisionShape*>(body.compound.get()) : &placeholderShape;
+    if (!body.body) {
+        body.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, shape));
+        body.body->setUserPointer(&body.tag);
+    }
+    body.body->setCollisionShape(shape);
+    body.body->setWorldTransform(where);
+    body.body->setInterpolationWorldTransform(where);
+    applySettings(body);
+    dynamics.addRigidBody(body.body.get());
+    const Rigidbody& settings = *body.component;
+    body.body->setGravity(settings.useGravity() ? dynamics.getGravity() : btVector3(0, 0, 0));
+    body.inWorld = true;
+    body.syncedVersion = body.component->transform().version();
+}
+
+void Physics::Impl::applySettings(BodyRecord& body) {
+    const Rigidbody& settings = *body.component;
+    btRigidBody& rigid = *body.body;
+    const float mass = settings.isKinematic() ? 0.0f : settings.mass();
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0.0f) rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    rigid.setMassProps(mass, inertia);
+    int flags = 0;
+    if (settings.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (body.tag.placeholder) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rigid.setCollisionFlags(flags);
+    rigid.setFlags(settings.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    rigid.setDamping(dampingPerStep(settings.drag()), dampingPerStep(settings.angularDrag()));
+    rigid.setLinearFactor(linearFreedom(settings.constraints()));
+    rigid.setAngularFactor(angularFreedom(settings.constraints()));
+    body.ccdRadius = 0.0f;
+    if (settings.collisionDetection() == CollisionDetection::Continuous && body.compound) {
+        btVector3 low, high;
+        body.compound->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 half = (high - low) * 0.5f;
+        body.ccdRadius = kCcdFraction * std::max(std::min({half.x(), half.y(), half.z()}), kMinimumSize);
+    }
+    rigid.forceActivationState(DISABLE_DEACTIVATION);
+    rigid.updateInertiaTensor();
+}
+
+void Physics::Impl::syncBody(BodyRecord& body) {
+    if (!body.inWorld) return;
+    const Transform& transform = *body.transform;
+    bool moved = false;
+    if (const std::uint64_t version = transform.version(); version != body.syncedVersion) {
+        const btTransform where = bodyPose(*body.component);
+        body.body->setWorldTransform(where);
+        if (!body.component->isKinematic()) body.body->setInterpolationWorldTransform(where);
+        body.syncedVersion = version;
+        moved = true;
+    }
+    // Colliders on children may have moved against the body.
+    for (ColliderRecord* solid : body.solids) {
+        const Transform& own = *solid->transform;
+        if (&own == &transform) continue;
+        const std::uint64_t version = own.version();
+        if (version == solid->syncedVersion) continue;
+        const btTransform toBody = body.body->getWorldTransform().inverse();
+        body.compound->updateChildTransform(solid->childIndex, toBody * colliderPose(*solid->component), true);
+        solid->syncedVersion = version;
+        moved = true;
+    }
+    if (moved) dynamics.updateSingleAabb(body.body.get());
+}
+
+void Physics::Impl::syncOwnObject(ColliderRecord& collider) {
+    const std::uint64_t version = collider.transform->version();
+    if (version == collider.syncedVersion) return;
+    collider.object->setWorldTransform(colliderPose(*collider.component));
+    dynamics.updateSingleAabb(collider.object.get());
+    collider.syncedVersion = version;
+}
+
+// ---------------------------------------------------------------- step
+
+void Physics::Impl::pushMotion(BodyRecord& body) {
+    Rigidbody& settings = *body.component;
+    btRigidBody& rigid = *body.body;
+    body.beforeStep = rigid.getWorldTransform();
+    if (settings.isKinematic()) return;
+    rigid.setLinearVelocity(toBt(settings.velocity_) * rigid.getLinearFactor());
+    rigid.setAngularVelocity(toBt(settings.angularVelocity_) * rigid.getAngularFactor());
+    if (settings.pendingForce_ != Vec3(0.0f)) rigid.applyCentralForce(toBt(settings.pendingForce_));
+    settings.pendingForce_ = Vec3(0.0f);
+}
+
+void Physics::Impl::readBack(BodyRecord& body) {
+    Rigidbody& settings = *body.component;
+    if (settings.isKinematic()) return;
+    btRigidBody& rigid = *body.body;
+    const btTransform& before = body.beforeStep;
+    // Frozen axes keep what they had before the step, whatever the solver did to them.
+    const btVector3 free = rigid.getLinearFactor();
+    const btVector3 moved = clampMotion(body, before.getOrigin(), rigid.getWorldTransform().getOrigin());
+    const btVector3& was = before.getOrigin();
+    const btVector3 position(free.x() != 0.0f ? moved.x() : was.x(), free.y() != 0.0f ? moved.y() : was.y(),
+                             free.z() != 0.0f ? moved.z() : was.z());
+    const bool turnFrozen = hasAll(settings.constraints(), RigidbodyConstraints::FreezeRotation);
+    const btQuaternion rotation = turnFrozen ? before.getRotation() : rigid.getWorldTransform().getRotation();
+    const btTransform after(rotation, position);
+    rigid.setWorldTransform(after);
+    rigid.setInterpolationWorldTransform(after);
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * free);
+    if (turnFrozen) rigid.setAngularVelocity(btVector3(0, 0, 0));
+    settings.velocity_ = toVec(rigid.getLinearVelocity());
+    settings.angularVelocity_ = toVec(rigid.getAngularVelocity());
+
+    Transform& transform = settings.transform();
+    if (position != before.getOrigin()) transform.setPosition(toVec(position));
+    if (!turnFrozen && turned(before.getRotation(), rotation)) transform.setRotation(toQuat(rotation));
+    body.syncedVersion = transform.version();
+}
+
+void Physics::Impl::collectContacts() {
+    contacts.beginStep();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const btManifoldPoint* touching = nullptr;
+        for (int j = 0; j < manifold.getNumContacts() && !touching; ++j)
+            if (manifold.getContactPoint(j).getDistance() < kContactSlop) touching = &manifold.getContactPoint(j);
+        if (!touching) continue;
+        ColliderRecord* a = colliderAt(manifold.getBody0(), touching->m_index0);
+        ColliderRecord* b = colliderAt(manifold.getBody1(), touching->m_index1);
+        if (!a || !b || !a->enabled || !b->enabled) continue;
+        ContactTracker::Touch touch;
+        touch.idA = a->id;
+        touch.idB = b->id;
+        touch.a = a->component;
+        touch.b = b->component;
+        touch.bodyA = a->owner ? a->owner->component : nullptr;
+        touch.bodyB = b->owner ? b->owner->component : nullptr;
+        touch.trigger = a->component->isTrigger() || b->component->isTrigger();
+        touch.pointOnA = toVec(touching->getPositionWorldOnA());
+        touch.pointOnB = toVec(touching->getPositionWorldOnB());
+        touch.normalOnB = toVec(touching->m_normalWorldOnB);
+        contacts.add(touch);
+    }
+}
+
+// ---------------------------------------------------------------- casts
+
+namespace {
+
+btTransform worldPose(const ColliderRecord& collider) {
+    if (collider.placement == Placement::CompoundChild)
+        return collider.owner->body->getWorldTransform() * collider.owner->compound->getChildTransform(collider.childIndex);
+    return collider.object->getWorldTransform();
+}
+
+std::optional<RaycastHit> hitFor(const ColliderRecord* collider, float fraction, float length, const btVector3& point,
+                                 const btVector3& normal) {
+    if (!collider) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = collider->component;
+    hit.distance = fraction * length;
+    hit.point = toVec(point);
+    hit.normal = normal.fuzzyZero() ? Vec3(0.0f) : toVec(normal.normalized());
+    return hit;
+}
+
+// Keeps the nearest hit on the wanted layers whose collider does not contain the start.
+template <class Base>
+struct NearestHit : Base {
+    NearestHit(LayerMask wanted, const btConvexShape& startProbe, const btTransform& start)
+        : layers(wanted), probe(startProbe), from(start) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ObjectTag* tag = tagOf(proxy);
+        if (!tag || tag->placeholder) return false;
+        return !tag->collider || onLayers(*tag->collider, layers);
+    }
+
+    // Bullet passes the outer object and, for a compound, the child's index.
+    btScalar consider(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* part, btScalar fraction,
+                      const btVector3& normal, const btVector3& point) {
+        ColliderRecord* collider = colliderAt(object, part ? part->m_triangleIndex : -1);
+        if (!collider || !onLayers(*collider, layers) || fraction >= this->m_closestHitFraction)
+            return this->m_closestHitFraction;
+        if (penetrates(*collider->shape, worldPose(*collider), probe, from)) return this->m_closestHitFraction;
+        this->m_closestHitFraction = fraction;
+        best = collider;
+        bestNormal = normal;
+        bestPoint = point;
+        return fraction;
+    }
+
+    LayerMask layers;
+    const btConvexShape& probe;
+    btTransform from;
+    ColliderRecord* best = nullptr;
+    btVector3 bestNormal{0, 0, 0};
+    btVector3 bestPoint{0, 0, 0};
+};
+
+struct RayHit final : NearestHit<btCollisionWorld::RayResultCallback> {
+    RayHit(LayerMask wanted, const btConvexShape& startProbe, const btTransform& start, const btVector3& end)
+        : NearestHit(wanted, startProbe, start), to(end) {}
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 point = from.getOrigin().lerp(to, result.m_hitFraction);
+        return consider(result.m_collisionObject, result.m_localShapeInfo, result.m_hitFraction, normal, point);
+    }
+    btVector3 to;
+};
+
+struct SweepHit : NearestHit<btCollisionWorld::ConvexResultCallback> {
+    using NearestHit::NearestHit;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return consider(result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction, normal,
+                        result.m_hitPointLocal);
+    }
+};
+
+// What stops a continuous body: anything solid but the body itself.
+struct ContinuousSweep final : SweepHit {
+    ContinuousSweep(const BodyRecord& self, const btConvexShape& startProbe, const btTransform& start)
+        : SweepHit(kAllLayers, startProbe, start), me(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ObjectTag* tag = tagOf(proxy);
+        return tag && !tag->placeholder && tag->body != &me && !isTrigger(*tag);
+    }
+    const BodyRecord& me;
+};
+
+}  // namespace
+
+btVector3 Physics::Impl::clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to) {
+    if (body.ccdRadius <= 0.0f || from.distance2(to) <= body.ccdRadius * body.ccdRadius) return to;
+    const btSphereShape probe(body.ccdRadius);
+    const btTransform start(btQuaternion::getIdentity(), from);
+    ContinuousSweep sweep(body, probe, start);
+    dynamics.convexSweepTest(&probe, start, btTransform(btQuaternion::getIdentity(), to), sweep);
+    return sweep.best ? from.lerp(to, sweep.m_closestHitFraction) : to;
+}
+
+// ---------------------------------------------------------------- Physics
+
+Physics::Physics(World& world) : impl_(std::make_unique<Impl>(world)) {}
+
+Physics::~Physics() = default;
+
+std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                           LayerMask layers) {
+    const float length = std::min(maxDistance, kMaxCastDistance);
+    if (!(length > 0.0f) || glm::length(direction) < 1e-6f) return std::nullopt;
+    impl_->sync();
+    const btVector3 from = toBt(origin);
+    const btVector3 to = toBt(origin + glm::normalize(direction) * length);
+    const btSphereShape probe(kPointProbeRadius);
+    RayHit result(layers, probe, btTransform(btQuaternion::getIdentity(), from), to);
+    impl_->dynamics.rayTest(from, to, result);
+    return hitFor(result.best, result.m_closestHitFraction, length, result.bestPoint, result.bestNormal);
+}
+
+std::optional<RaycastHit> Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                                              float maxDistance, LayerMask layers) {
+    if (!(radius > 0.0f)) return raycast(origin, direction, maxDistance, layers);
+    const float length = std::min(maxDistance, kMaxCastDistance);
+    if (!(length > 0.0f) || glm::length(direction) < 1e-6f) return std::nullopt;
+    impl_->sync();
+    const btTransform from(btQuaternion::getIdentity(), toBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), toBt(origin + glm::normalize(direction) * length));
+    const btSphereShape probe(radius);
+    SweepHit result(layers, probe, from);
+    impl_->dynamics.convexSweepTest(&probe, from, to, result);
+    return hitFor(result.best, result.m_closestHitFraction, length, result.bestPoint, result.bestNormal);
+}
+
+Vec3 Physics::gravity() const { return toVec(impl_->dynamics.getGravity()); }
+
+void Physics::setGravity(const Vec3& metresPerSecondSquared) {
+    impl_->dynamics.setGravity(toBt(metresPerSecondSquared));
+    for (BodyRecord* body : impl_->activeBodies)
+        if (body->inWorld && body->component->useGravity()) body->body->setGravity(toBt(metresPerSecondSquared));
+}
+
+void Physics::fixedStep(float seconds) {
+    Impl& impl = *impl_;
+    impl.sync();
+    for (BodyRecord* body : impl.activeBodies)
+        if (body->inWorld) impl.pushMotion(*body);
+    impl.dynamics.stepSimulation(seconds, 0);
+    for (BodyRecord* body : impl.activeBodies)
+        if (body->inWorld) impl.readBack(*body);
+    for (ColliderRecord* collider : impl.ownObjects) impl.syncOwnObject(*collider);
+    impl.collectContacts();
+    impl.contacts.deliver(impl.world);
+}
+
+void Physics::objectDestroyed(GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->physics_ == this) releaseBody(*body);
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->physics_ == this)
+            releaseCollider(*collider);
+    }
+}
+
+void Physics::addBody(Rigidbody& body) {
+    BodyRecord& record = impl_->recordOf(body, *this);
+    if (record.enabled) return;
+    record.enabled = true;
+    impl_->activeBodies.push_back(&record);
+    impl_->claiming.push_back(&record);
+    impl_->queue(record);
+}
+
+void Physics::removeBody(Rigidbody& body) {
+    if (body.record_) impl_->disable(*body.record_);
+}
+
+void Physics::releaseBody(Rigidbody& body) {
+    BodyRecord* record = body.record_;
+    if (!record) return;
+    impl_->disable(*record);
+    eraseFrom(impl_->dirtyBodies, record);
+    body.physics_ = nullptr;
+    body.record_ = nullptr;
+    std::erase_if(impl_->bodyRecords, [&](const auto& r) { return r.get() == record; });
+}
+
+void Physics::bodySettingsChanged(Rigidbody& body) {
+    if (body.record_ && body.record_->enabled) impl_->queue(*body.record_);
+}
+
+void Physics::addCollider(Collider& collider) {
+    ColliderRecord& record = impl_->recordOf(collider, *this);
+    if (record.enabled) return;
+    record.enabled = true;
+    impl_->queue(record);
+}
+
+void Physics::removeCollider(Collider& collider) {
+    if (collider.record_) impl_->disable(*collider.record_);
+}
+
+void Physics::releaseCollider(Collider& collider) {
+    ColliderRecord* record = collider.record_;
+    if (!record) return;
+    impl_->disable(*record);
+    eraseFrom(impl_->dirtyColliders, record);
+    collider.physics_ = nullptr;
+    collider.record_ = nullptr;
+    std::erase_if(impl_->colliderRecords, [&](const auto& r) { return r.get() == record; });
+}
+
+void Physics::colliderChanged(Collider& collider) {
+    ColliderRecord* record = collider.record_;
+    if (!record) return;
+    record->shapeDirty = true;
+    if (record->enabled) impl_->queue(*record);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Perspective projection and the choice of the current camera.
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/World.h"
+
+namespace engine {
+
+Vec3 Camera::worldToView(const Vec3& world) const {
+    return glm::inverse(transform().rotation()) * (world - transform().position());
+}
+
+float Camera::pixelsPerMetre(float depth, Vec2 screenPixels) const {
+    const float halfFov = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f;
+    const float focal = screenPixels.y * 0.5f / std::tan(halfFov);
+    return depth > 0.0f ? focal / depth : 0.0f;
+}
+
+Vec2 Camera::viewToScreen(const Vec3& view, Vec2 screenPixels) const {
+    const float perMetre = pixelsPerMetre(view.z, screenPixels);
+    return screenPixels * 0.5f + Vec2(view.x, view.y) * perMetre;
+}
+
+Vec3 Camera::worldToScreenPoint(const Vec3& world, Vec2 screenPixels) const {
+    const Vec3 view = worldToView(world);
+    return Vec3(viewToScreen(view, screenPixels), view.z);
+}
+
+Camera* Camera::current(const World& world) {
+    Camera* best = nullptr;
+    for (const auto& object : world.objects()) {
+        if (!object->activeInHierarchy() || object->destroyPending()) continue;
+        for (Camera* camera : object->getComponents<Camera>())
+            if (camera->enabled() && (!best || camera->depth > best->depth)) best = camera;
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// A perspective camera: its object's transform places it and it looks along its forward axis
+// (+z), with its up axis up the screen. The backend draws the world from the current camera:
+// the sky in the background colour, the sea plane, then every renderer.
+
+#include "platform/core/Component.h"
+#include "platform/core/Maths.h"
+
+namespace engine {
+
+class World;
+
+class Camera final : public Component {
+public:
+    float fieldOfView = 60.0f;    // vertical, degrees
+    float nearClip = 0.3f;        // m; nothing nearer is drawn
+    float farClip = 1000.0f;      // m; nothing further is drawn
+    int depth = 0;                // of the enabled cameras, the one of highest depth is drawn
+    Color backgroundColor{0.53f, 0.74f, 0.87f, 1.0f};  // the sky
+    bool showSea = true;          // the plane y = seaLevel, seen from above
+    float seaLevel = 0.0f;        // m
+    Color seaColor{0.09f, 0.33f, 0.52f, 1.0f};
+
+    // A world point in the camera's frame: x right, y up, z forward (the depth), metres.
+    Vec3 worldToView(const Vec3& world) const;
+    // Screen pixels (x right, y up from the lower-left corner) of a world point on a screen of
+    // `screenPixels`, and its depth in metres in z; a depth of 0 or less is behind the camera.
+    Vec3 worldToScreenPoint(const Vec3& world, Vec2 screenPixels) const;
+    // A view-frame point (depth > 0) to screen pixels.
+    Vec2 viewToScreen(const Vec3& view, Vec2 screenPixels) const;
+    // Pixels per metre across the view at `depth` metres.
+    float pixelsPerMetre(float depth, Vec2 screenPixels) const;
+
+    // The camera the world is seen through: the active, enabled camera of highest depth
+    // (the first created among equals), or null.
+    static Camera* current(const World& world);
+};
+
+}  // namespace engine

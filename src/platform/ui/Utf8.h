@@ -1,0 +1,28 @@
+#pragma once
+// UTF-8 text by characters (code points): what an input field's limit counts and what the
+// backend's font choice walks. Malformed bytes count as one character each (U+FFFD).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Utf8 {
+public:
+    static constexpr char32_t kReplacement = 0xFFFD;
+
+    static std::vector<char32_t> decode(std::string_view text);
+    static void append(std::string& text, char32_t codePoint);
+    static std::size_t length(std::string_view text);
+    // The first `characters` characters of `text`.
+    static std::string_view prefix(std::string_view text, std::size_t characters);
+    // Removes the last character; false when there was none.
+    static bool popBack(std::string& text);
+
+private:
+    // Length in bytes of the character starting at `text[at]` (1 for a malformed byte), and its value.
+    static std::size_t next(std::string_view text, std::size_t at, char32_t& codePoint);
+};
+
+}  // namespace engine

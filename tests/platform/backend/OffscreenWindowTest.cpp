@@ -1,0 +1,252 @@
+// The window drawn without a display (SDL's offscreen driver): what the camera and the canvas
+// put where, clicks through SDL's event queue, and texts in every language of the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/backend/PixelImage.h"
+#include "platform/backend/TextRenderer.h"
+#include "platform/backend/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kButtonGreen{0.1f, 0.8f, 0.2f, 1.0f};
+
+bool near(const Color& a, const Color& b) {
+    return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
+}
+
+class OffscreenWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.device().setScreenSize(kWidth, kHeight);
+        WindowOptions options;
+        options.videoDriver = "offscreen";
+        options.audioDriver = "dummy";
+        options.softwareRenderer = true;
+        window = &world.system<Window>();
+        ASSERT_TRUE(window->open(options));
+    }
+
+    void frame() {
+        window->pumpEvents();
+        world.step();
+    }
+
+    // Renders one frame into a PNG and reads it back.
+    PixelImage capture(const std::string& name) {
+        const auto file = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / (name + ".png");
+        world.system<ScreenCapture>().capture(file);
+        frame();
+        auto image = PixelImage::loadPng(file);
+        EXPECT_TRUE(image.has_value()) << file;
+        return image ? *image : PixelImage{};
+    }
+
+    // A camera 10 m above (3, 0, -2), looking straight down with +z up the screen.
+    void addCamera() {
+        GameObject& object = world.createObject("Main Camera");
+        object.transform().setPosition(Vec3(3.0f, 10.0f, -2.0f));
+        object.transform().setRotation(maths::euler(90.0f, 0.0f, 0.0f));
+        object.addComponent<Camera>().fieldOfView = 60.0f;
+    }
+
+    // A red circle 2 m across at the world origin.
+    void addCircle() {
+        auto& shape = world.createObject("circle").addComponent<ShapeRenderer>();
+        shape.shape = Shape::Circle;
+        shape.size = Vec2(2.0f);
+        shape.color = kRed;
+    }
+
+    // On a 1280 × 720 canvas (half the window's pixels per unit): a 200 × 100 button whose
+    // top-right corner sits 40 units in from the canvas's top-right corner.
+    Button& addButton(CanvasGroup** group = nullptr) {
+        GameObject& canvasObject = world.createObject("Canvas");
+        canvasObject.addComponent<Canvas>().referenceResolution = Vec2(1280.0f, 720.0f);
+        GameObject& panel = world.createObject("panel", &canvasObject.transform());
+        CanvasGroup& panelGroup = panel.addComponent<CanvasGroup>();
+        if (group) *group = &panelGroup;
+        GameObject& object = world.createObject("button", &panel.transform());
+        auto& rect = object.addComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(1.0f, 1.0f);
+        rect.anchoredPosition = Vec2(-40.0f, -40.0f);
+        rect.sizeDelta = Vec2(200.0f, 100.0f);
+        object.addComponent<Image>().color = kButtonGreen;
+        return object.addComponent<Button>();
+    }
+
+    World world;
+    Window* window = nullptr;
+};
+
+TEST_F(OffscreenWindow, DrawsTheCircleWhereTheCameraPutsItAndTheButtonWhereItsRectPutsIt) {
+    addCamera();
+    addCircle();
+    addButton();
+    const PixelImage image = capture("scene");
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+
+    // Seen from 10 m, a metre spans (360 / 2) / tan(30°) / 10 = 31.18 pixels. The origin lies
+    // 3 m left of the camera and 2 m up the screen from the centre (320, 180).
+    const float perMetre = 180.0f / std::tan(glm::radians(30.0f)) / 10.0f;
+    const int circleX = static_cast<int>(320.0f - 3.0f * perMetre);
+    const int circleRow = static_cast<int>(180.0f - 2.0f * perMetre);  // rows count from the top
+    const int radius = static_cast<int>(perMetre);
+    EXPECT_TRUE(near(image.at(circleX, circleRow), kRed)) << "centre of the circle";
+    EXPECT_TRUE(near(image.at(circleX + radius * 7 / 10, circleRow), kRed)) << "inside its right edge";
+    EXPECT_FALSE(near(image.at(circleX + radius * 13 / 10, circleRow), kRed)) << "beyond its right edge";
+    EXPECT_FALSE(near(image.at(circleX, circleRow + radius * 13 / 10), kRed)) << "below it";
+    EXPECT_FALSE(near(image.at(320, 180), kRed)) << "the sea under the camera";
+
+    // The button: canvas x 1040..1240, y 580..680 from the bottom; in pixels x 520..620,
+    // rows 20..70 from the top.
+    EXPECT_TRUE(near(image.at(570, 45), kButtonGreen)) << "the button's middle";
+    EXPECT_TRUE(near(image.at(523, 22), kButtonGreen)) << "its top-left corner";
+    EXPECT_FALSE(near(image.at(515, 45), kButtonGreen)) << "left of it";
+    EXPECT_FALSE(near(image.at(570, 75), kButtonGreen)) << "below it";
+    EXPECT_FALSE(near(image.at(625, 45), kButtonGreen)) << "right of it";
+}
+
+// A press and a release through SDL's queue, at screen pixels.
+struct Tap {
+    const char* name;
+    bool blocksRaycasts;
+    bool groupInteractable;
+    bool buttonInteractable;
+    bool coveredByOverlay;
+    bool releaseElsewhere;
+    bool clicks;
+};
+
+TEST_F(OffscreenWindow, APressAndReleaseOnTheButtonClicksItOnlyWhereItTakesThePointer) {
+    const Tap taps[] = {
+        {"plain", true, true, true, false, false, true},
+        {"group blocks no raycasts", false, true, true, false, false, false},
+        {"group not interactable", true, false, true, false, false, false},
+        {"button not interactable", true, true, false, false, false, false},
+        {"an image lies over it", true, true, true, true, false, false},
+        {"released off the button", true, true, true, false, true, false},
+    };
+    CanvasGroup* group = nullptr;
+    Button& button = addButton(&group);
+    int clicks = 0;
+    button.onClick.addListener([&] { ++clicks; });
+    // An overlay on a later canvas covering the whole screen, shown only for its case.
+    GameObject& overlayCanvas = world.createObject("overlay");
+    overlayCanvas.addComponent<Canvas>().sortingOrder = 1;
+    GameObject& cover = world.createObject("cover", &overlayCanvas.transform());
+    cover.addComponent<RectTransform>().stretchToParent();
+    cover.addComponent<Image>().color = Color{0.0f, 0.0f, 0.0f, 0.5f};
+    frame();
+
+    const Vec2 onButton = button.gameObject().getComponent<RectTransform>()->screenRect().center();
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        group->blocksRaycasts = tap.blocksRaycasts;
+        group->interactable = tap.groupInteractable;
+        button.interactable = tap.buttonInteractable;
+        overlayCanvas.setActive(tap.coveredByOverlay);
+        clicks = 0;
+        window->pushPointer(PointerEvent::Kind::Down, onButton);
+        frame();
+        window->pushPointer(PointerEvent::Kind::Up, tap.releaseElsewhere ? Vec2(40.0f, 40.0f) : onButton);
+        frame();
+        EXPECT_EQ(clicks, tap.clicks ? 1 : 0);
+    }
+}
+
+TEST_F(OffscreenWindow, ArrowKeysAndWasdSetTheJoystickAxes) {
+    struct Keys {
+        const char* name;
+        std::vector<const char*> down;
+        std::vector<const char*> up;
+        Vec2 axes;
+    };
+    const float diagonal = std::sqrt(0.5f);
+    const Keys steps[] = {
+        {"left", {"Left"}, {}, {-1.0f, 0.0f}},
+        {"left and up", {"Up"}, {}, {-diagonal, diagonal}},
+        {"up alone", {}, {"Left"}, {0.0f, 1.0f}},
+        {"all let go", {}, {"Up"}, {0.0f, 0.0f}},
+        {"D", {"D"}, {}, {1.0f, 0.0f}},
+        {"D and S", {"S"}, {}, {diagonal, -diagonal}},
+        {"W against S", {"W"}, {"D"}, {0.0f, 0.0f}},
+        {"A", {"A"}, {"W", "S"}, {-1.0f, 0.0f}},
+    };
+    GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    Joystick& joystick = world.createObject("joystick", &canvas.transform()).addComponent<Joystick>();
+    for (const Keys& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (const char* key : step.down) window->pushKey(key, true);
+        for (const char* key : step.up) window->pushKey(key, false);
+        frame();
+        EXPECT_NEAR(joystick.horizontal(), step.axes.x, 1e-5f);
+        EXPECT_NEAR(joystick.vertical(), step.axes.y, 1e-5f);
+    }
+    // With no key held the keys leave the axes to others (a script, the pointer).
+    window->pushKey("A", false);
+    frame();
+    joystick.setAxes(0.5f, 0.25f);
+    frame();
+    frame();
+    EXPECT_EQ(joystick.direction(), Vec2(0.5f, 0.25f));
+}
+
+TEST_F(OffscreenWindow, TextsInEveryLanguageOfTheGameHaveAllTheirGlyphs) {
+    struct Sample {
+        const char* language;
+        const char* text;
+    };
+    const Sample samples[] = {
+        {"English", "Play! Coins: 1,250 - \"Level up\""},
+        {"French", "Améliorer le navire : ça coûte 50 pièces. « Œuvre »"},
+        {"Spanish", "¿Jugar otra vez? ¡Señor, año nuevo! Ñandú"},
+        {"German", "Schiff verbessern: Größe, Übung, Straße"},
+        {"Italian", "Più veloce, perché città è già qui"},
+        {"Portuguese", "Navegação: ações, coração, você está à frente"},
+        {"Russian", "Корабль улучшен! Ёлка, щит, объём: 25%"},
+        {"Dutch", "Schip verbeteren: één, ruïne, geïnd"},
+        {"Polish", "Łódź, źródło, żagiel: zdobądź więcej złota"},
+        {"Chinese", "开始游戏！升级你的船，获得金币。"},
+        {"Japanese", "ゲームを始める！船をアップグレード、コイン獲得。"},
+        {"Korean", "게임 시작! 배를 업그레이드하고 코인을 얻으세요."},
+        {"Thai", "เริ่มเกม! อัปเกรดเรือของคุณและรับเหรียญ"},
+        {"Arabic", "ابدأ اللعبة! طوّر سفينتك واحصل على 50 قطعة ذهبية."},
+    };
+    TextRenderer& text = window->text();
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.language);
+        EXPECT_EQ(text.missingGlyphs(sample.text), 0);
+        TextRenderer::Request request;
+        request.text = sample.text;
+        request.fontSize = 28.0f;
+        const auto rendered = text.render(request);
+        ASSERT_NE(rendered.image, nullptr);
+        int inked = 0;
+        for (std::size_t i = 3; i < rendered.image->rgba.size(); i += 4) inked += rendered.image->rgba[i] > 128;
+        EXPECT_GT(inked, 200);  // real strokes, not an empty or tiny picture
+    }
+    // A character no font here has counts as missing: the check can fail.
+    EXPECT_EQ(text.missingGlyphs("\U000F0000"), 1);
+}
+
+}  // namespace

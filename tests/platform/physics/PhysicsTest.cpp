@@ -1,0 +1,439 @@
+// Rigid bodies, colliders, casts, contacts and triggers on the engine's physics.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/Avanzar.h"
+#include "platform/core/Component.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ConvexHullCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+using engine::BoxCollider;
+using engine::CapsuleCollider;
+using engine::Collider;
+using engine::Collision;
+using engine::ForceMode;
+using engine::GameObject;
+using engine::Physics;
+using engine::Rigidbody;
+using engine::RigidbodyConstraints;
+using engine::SphereCollider;
+using engine::Vec3;
+using engine::World;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+// Writes every contact and trigger callback its object receives, as "<event> <other collider's object>".
+class ContactLog : public engine::Component {
+public:
+    explicit ContactLog(std::vector<std::string>& lines) : lines_(lines) {}
+    void onTriggerEnter(Collider& other) override { add("triggerEnter", other.gameObject()); }
+    void onTriggerExit(Collider& other) override { add("triggerExit", other.gameObject()); }
+    void onCollisionEnter(const Collision& c) override { add("collisionEnter", *c.gameObject); }
+    void onCollisionExit(const Collision& c) override { add("collisionExit", *c.gameObject); }
+
+private:
+    void add(const char* what, const GameObject& other) {
+        lines_.push_back(gameObject().name() + " " + what + " " + other.name());
+    }
+    std::vector<std::string>& lines_;
+};
+
+// A ship as the match builds one: a body on the ship object and its hull capsule on a child.
+GameObject& makeShip(World& world, const std::string& name, const Vec3& position, int layer = 31) {
+    GameObject& ship = world.createObject(name);
+    ship.transform().setPosition(position);
+    auto& body = ship.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionY);
+    GameObject& hull = world.createObject("casco", &ship.transform());
+    hull.setLayer(layer);
+    auto& capsule = hull.addComponent<CapsuleCollider>();
+    capsule.setRadius(1.0f);
+    capsule.setHeight(4.0f);
+    capsule.setAxis(engine::CapsuleAxis::Z);
+    return ship;
+}
+
+GameObject& makeBox(World& world, const std::string& name, const Vec3& position, const Vec3& size, int layer = 0) {
+    GameObject& box = world.createObject(name);
+    box.setLayer(layer);
+    box.transform().setPosition(position);
+    box.addComponent<BoxCollider>().setSize(size);
+    return box;
+}
+
+TEST(Physics, SphereCastReportsTheNearestColliderItsObjectAndParent) {
+    World world;
+    GameObject& ship = makeShip(world, "bot3", {0.0f, 2.0f, 10.0f});
+    ship.setTag("bot");
+    makeShip(world, "bot4", {0.0f, 2.0f, 20.0f});
+    Physics& physics = world.system<Physics>();
+
+    auto hit = physics.sphereCast({0.0f, 2.0f, 0.0f}, 0.5f, {0.0f, 0.0f, 1.0f}, 30.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "casco");
+    EXPECT_EQ(hit->parent(), &ship);
+    EXPECT_EQ(hit->parent()->tag(), "bot");
+    EXPECT_EQ(hit->rigidbody(), ship.getComponent<Rigidbody>());
+    // The capsule's near cap is 2 m before the ship's centre; the sphere's surface meets it.
+    EXPECT_NEAR(hit->distance, 10.0f - 2.0f - 0.5f, 0.02f);
+    EXPECT_NEAR(hit->point.z, 8.0f, 0.02f);
+    EXPECT_NEAR(hit->normal.z, -1.0f, 0.01f);
+
+    EXPECT_FALSE(physics.sphereCast({0.0f, 2.0f, 0.0f}, 0.5f, {0.0f, 0.0f, 1.0f}, 7.0f));
+}
+
+TEST(Physics, CastsLookPastACollidersThatContainsTheirStart) {
+    World world;
+    makeShip(world, "Jugador", {0.0f, 2.0f, 0.0f});
+    makeShip(world, "bot0", {0.0f, 2.0f, 10.0f});
+    Physics& physics = world.system<Physics>();
+
+    // From inside the player's hull, the hull itself is not reported: the next ship is.
+    auto fromInside = physics.sphereCast({0.0f, 2.0f, 0.5f}, 0.25f, {0.0f, 0.0f, 1.0f}, 20.0f);
+    ASSERT_TRUE(fromInside);
+    EXPECT_EQ(fromInside->parent()->name(), "bot0");
+    auto rayFromInside = physics.raycast({0.0f, 2.0f, 0.5f}, {0.0f, 0.0f, 1.0f}, 20.0f);
+    ASSERT_TRUE(rayFromInside);
+    EXPECT_EQ(rayFromInside->parent()->name(), "bot0");
+
+    // A start sphere that only overlaps the hull's edge also looks past it.
+    auto overlapping = physics.sphereCast({0.0f, 2.0f, 2.3f}, 0.5f, {0.0f, 0.0f, 1.0f}, 20.0f);
+    ASSERT_TRUE(overlapping);
+    EXPECT_EQ(overlapping->parent()->name(), "bot0");
+    // Just clear of the hull, casting back toward it, it is met at once.
+    auto clear = physics.sphereCast({0.0f, 2.0f, 2.6f}, 0.5f, {0.0f, 0.0f, -1.0f}, 1.0f);
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->parent()->name(), "Jugador");
+    EXPECT_NEAR(clear->distance, 0.1f, 0.02f);
+
+    EXPECT_FALSE(physics.sphereCast({0.0f, 2.0f, -5.0f}, 0.5f, Vec3(0.0f), 20.0f));
+    EXPECT_FALSE(physics.raycast({0.0f, 2.0f, -5.0f}, Vec3(0.0f), 20.0f));
+    EXPECT_FALSE(physics.sphereCast({0.0f, 2.0f, -5.0f}, 0.5f, {0.0f, 0.0f, 1.0f}, 0.0f));
+}
+
+TEST(Physics, LayerMasksChooseWhatACastSees) {
+    World world;
+    makeBox(world, "caja", {0.0f, 0.0f, 5.0f}, Vec3(1.0f), 2);
+    makeBox(world, "roca", {0.0f, 0.0f, 10.0f}, Vec3(1.0f), 0);
+    makeShip(world, "bot1", {0.0f, 0.0f, 15.0f}, 31);
+    Physics& physics = world.system<Physics>();
+    const Vec3 origin(0.0f), ahead(0.0f, 0.0f, 1.0f);
+
+    struct Case {
+        const char* name;
+        engine::LayerMask layers;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"default mask skips layer 2", engine::kDefaultCastLayers, "roca"},
+        {"every layer", engine::kAllLayers, "caja"},
+        {"layer 2 only", engine::layerBit(2), "caja"},
+        {"layer 31 only", engine::layerBit(31), "casco"},
+        {"no layer", 0u, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ray = physics.raycast(origin, ahead, 50.0f, c.layers);
+        auto sweep = physics.sphereCast(origin, 0.3f, ahead, 50.0f, c.layers);
+        if (!c.expected) {
+            EXPECT_FALSE(ray);
+            EXPECT_FALSE(sweep);
+            continue;
+        }
+        ASSERT_TRUE(ray);
+        ASSERT_TRUE(sweep);
+        EXPECT_EQ(ray->name(), c.expected);
+        EXPECT_EQ(sweep->name(), c.expected);
+    }
+}
+
+TEST(Physics, TriggersReportToBothObjectsAndToTheBodyOfAChildCollider) {
+    World world;
+    std::vector<std::string> lines;
+    GameObject& ship = makeShip(world, "Jugador", {0.0f, 0.0f, 0.0f});
+    ship.addComponent<ContactLog>(lines);
+    ship.transform().find("casco")->gameObject().addComponent<ContactLog>(lines);
+    GameObject& box = world.createObject("powerup");
+    box.setLayer(2);
+    box.transform().setPosition({0.0f, 0.0f, 5.0f});
+    auto& volume = box.addComponent<SphereCollider>();
+    volume.setTrigger(true);
+    volume.setRadius(1.0f);
+    box.addComponent<ContactLog>(lines);
+
+    fixtures::avanzarFrames(world, 3);
+    EXPECT_TRUE(lines.empty());
+
+    ship.transform().setPosition({0.0f, 0.0f, 3.0f});  // placed through the transform, as the motors do
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"casco triggerEnter powerup", "Jugador triggerEnter powerup",
+                                               "powerup triggerEnter casco"}));
+    lines.clear();
+    fixtures::avanzarFrames(world, 3);
+    EXPECT_TRUE(lines.empty()) << "an overlap reports its enter once";
+
+    ship.transform().setPosition({0.0f, 0.0f, -10.0f});
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"casco triggerExit powerup", "Jugador triggerExit powerup",
+                                               "powerup triggerExit casco"}));
+
+    // Casts see triggers too.
+    auto hit = world.system<Physics>().raycast({0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, -1.0f}, 10.0f, engine::kAllLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "powerup");
+}
+
+TEST(Physics, ABoxThatLeavesAndComesBackInsideAShipEntersAgain) {
+    World world;
+    std::vector<std::string> lines;
+    makeShip(world, "Jugador", {0.0f, 0.0f, 0.0f}).addComponent<ContactLog>(lines);
+    GameObject& box = world.createObject("powerup");
+    auto& volume = box.addComponent<BoxCollider>();
+    volume.setTrigger(true);
+    fixtures::avanzarFrames(world, 2);
+    ASSERT_EQ(lines, (std::vector<std::string>{"Jugador triggerEnter powerup"}));
+
+    // The power-up boxes move by switching off, moving and switching on again: leaving the
+    // world ends the pair without an exit, and coming back still touching enters again.
+    box.setActive(false);
+    fixtures::avanzarFrames(world, 2);
+    box.transform().setPosition({0.5f, 0.0f, 0.5f});
+    box.setActive(true);
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Jugador triggerEnter powerup", "Jugador triggerEnter powerup"}));
+}
+
+TEST(Physics, ForceModesGiveTheirSpeedsAfterOneStep) {
+    struct Case {
+        const char* name;
+        ForceMode mode;
+        float expectedSpeed;  // m/s, for 10 units on a 2 kg body
+    };
+    const Case cases[] = {
+        {"force over one step", ForceMode::Force, 10.0f * kStep / 2.0f},
+        {"impulse", ForceMode::Impulse, 10.0f / 2.0f},
+        {"velocity change", ForceMode::VelocityChange, 10.0f},
+        {"acceleration over one step", ForceMode::Acceleration, 10.0f * kStep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        GameObject& ball = world.createObject("bala");
+        ball.transform().setPosition({0.0f, 2.0f, 0.0f});
+        auto& body = ball.addComponent<Rigidbody>();
+        body.setMass(2.0f);
+        body.setUseGravity(false);
+        ball.addComponent<SphereCollider>().setRadius(0.1f);
+        body.addForce({0.0f, 0.0f, 10.0f}, c.mode);
+        world.step(kStep);
+        EXPECT_NEAR(body.velocity().z, c.expectedSpeed, 1e-4f);
+        EXPECT_NEAR(ball.transform().position().z, c.expectedSpeed * kStep, 1e-5f);
+        // A force lasts one step; the speed then stays.
+        world.step(kStep);
+        EXPECT_NEAR(body.velocity().z, c.expectedSpeed, 1e-4f);
+    }
+}
+
+TEST(Physics, DragDecaysTheVelocityExponentially) {
+    World world;
+    GameObject& ball = world.createObject("bala");
+    auto& body = ball.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setDrag(0.5f);
+    body.setVelocity({0.0f, 0.0f, 10.0f});
+    for (int i = 0; i < 50; ++i) world.step(kStep);  // one second
+    EXPECT_NEAR(body.velocity().z, 10.0f * std::exp(-0.5f), 0.01f);
+}
+
+TEST(Physics, PlacingAnObjectMovesItsBodyAndTheTransformFollowsTheStep) {
+    World world;
+    makeBox(world, "suelo", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+    GameObject& crate = world.createObject("caja");
+    crate.transform().setPosition({0.0f, 5.0f, 0.0f});
+    auto& body = crate.addComponent<Rigidbody>();
+    crate.addComponent<BoxCollider>();
+
+    world.step(kStep);
+    EXPECT_NEAR(body.velocity().y, -9.81f * kStep, 1e-3f);
+    EXPECT_LT(crate.transform().position().y, 5.0f);
+
+    crate.transform().setPosition({3.0f, 2.0f, 0.0f});
+    world.step(kStep);
+    EXPECT_NEAR(crate.transform().position().x, 3.0f, 1e-4f);
+    EXPECT_LT(crate.transform().position().y, 2.0f);
+    EXPECT_GT(crate.transform().position().y, 1.9f);
+
+    fixtures::avanzarSegundos(world, 2.0f);  // it comes to rest on the floor
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST(Physics, FrozenAxesKeepTheirValuesWhateverTheSolverDoes) {
+    World world;
+    GameObject& ship = makeShip(world, "bot0", {0.0f, 2.0f, 0.0f});
+    auto& body = *ship.getComponent<Rigidbody>();
+    body.setUseGravity(true);
+    // A second ship placed overlapping pushes the first sideways, never up nor around.
+    makeShip(world, "bot1", {1.0f, 2.0f, 0.5f});
+    fixtures::avanzarSegundos(world, 0.5f);
+    EXPECT_FLOAT_EQ(ship.transform().position().y, 2.0f);
+    EXPECT_FLOAT_EQ(body.velocity().y, 0.0f);
+    EXPECT_LT(ship.transform().position().x, -0.01f);
+    EXPECT_NEAR(engine::maths::angle(ship.transform().rotation(), engine::maths::identity()), 0.0f, 1e-3f);
+}
+
+TEST(Physics, AKinematicBodyGoesWhereItIsPlacedAndPushesDynamicOnes) {
+    World world;
+    GameObject& pusher = world.createObject("empujador");
+    auto& kinematic = pusher.addComponent<Rigidbody>();
+    kinematic.setKinematic(true);
+    pusher.addComponent<BoxCollider>();
+    kinematic.addForce({0.0f, 0.0f, 100.0f}, ForceMode::VelocityChange);  // ignored
+    GameObject& crate = world.createObject("caja");
+    crate.transform().setPosition({0.0f, 0.0f, 1.5f});
+    auto& body = crate.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    crate.addComponent<BoxCollider>();
+
+    for (int i = 1; i <= 25; ++i) {
+        pusher.transform().setPosition({0.0f, 0.0f, 0.04f * i});  // 2 m/s, placed each step
+        world.step(kStep);
+    }
+    EXPECT_NEAR(pusher.transform().position().z, 1.0f, 1e-5f) << "kinematic: not pushed back";
+    EXPECT_EQ(pusher.transform().position().y, 0.0f) << "kinematic: no gravity";
+    EXPECT_GT(crate.transform().position().z, 1.9f) << "the crate was pushed ahead";
+    EXPECT_GT(body.velocity().z, 0.5f);
+}
+
+TEST(Physics, ContactsReportEnterAndExitOnTheBodyAndTheStaticSide) {
+    World world;
+    std::vector<std::string> lines;
+    makeBox(world, "suelo", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}).addComponent<ContactLog>(lines);
+    GameObject& crate = world.createObject("caja");
+    crate.transform().setPosition({0.0f, 1.0f, 0.0f});
+    crate.addComponent<Rigidbody>();
+    crate.addComponent<SphereCollider>();
+    crate.addComponent<ContactLog>(lines);
+
+    fixtures::avanzarSegundos(world, 1.0f);
+    EXPECT_EQ(lines, (std::vector<std::string>{"suelo collisionEnter caja", "caja collisionEnter suelo"}));
+    lines.clear();
+    crate.transform().setPosition({0.0f, 10.0f, 0.0f});
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"suelo collisionExit caja", "caja collisionExit suelo"}));
+}
+
+TEST(Physics, EachColliderOfABodyIsReportedForItself) {
+    World world;
+    GameObject& ship = world.createObject("Jugador");
+    ship.addComponent<Rigidbody>().setUseGravity(false);
+    for (float z : {-2.0f, 2.0f}) {
+        GameObject& part = world.createObject(z < 0 ? "popa" : "proa", &ship.transform());
+        part.transform().setLocalPosition({0.0f, 0.0f, z});
+        part.addComponent<SphereCollider>();
+    }
+    ship.transform().setPosition({0.0f, 0.0f, 10.0f});
+    ship.transform().setEulerAngles({0.0f, 180.0f, 0.0f});  // the bow now points back toward the origin
+    Physics& physics = world.system<Physics>();
+
+    auto front = physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 20.0f);
+    ASSERT_TRUE(front);
+    EXPECT_EQ(front->name(), "proa");
+    EXPECT_NEAR(front->distance, 7.5f, 1e-3f);
+    auto back = physics.sphereCast({0.0f, 0.0f, 20.0f}, 0.2f, {0.0f, 0.0f, -1.0f}, 20.0f);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name(), "popa");
+
+    // Without its body the colliders stay where they are, as static ones.
+    ship.getComponent<Rigidbody>()->setEnabled(false);
+    auto still = physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 20.0f);
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->name(), "proa");
+    EXPECT_EQ(still->rigidbody(), nullptr);
+}
+
+TEST(Physics, DeactivatedAndDestroyedCollidersLeaveTheWorld) {
+    World world;
+    GameObject& near = makeShip(world, "bot0", {0.0f, 0.0f, 5.0f});
+    GameObject& far = makeShip(world, "bot1", {0.0f, 0.0f, 15.0f});
+    Physics& physics = world.system<Physics>();
+    auto firstMet = [&] {
+        auto hit = physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 50.0f);
+        return hit ? hit->parent()->name() : std::string("nothing");
+    };
+    EXPECT_EQ(firstMet(), "bot0");
+    near.setActive(false);
+    EXPECT_EQ(firstMet(), "bot1");
+    near.setActive(true);
+    EXPECT_EQ(firstMet(), "bot0");
+    world.destroy(near);
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_EQ(firstMet(), "bot1");
+    far.transform().find("casco")->gameObject().getComponent<CapsuleCollider>()->setEnabled(false);
+    EXPECT_EQ(firstMet(), "nothing");
+}
+
+TEST(Physics, ShapeChangesApplyToTheNextCast) {
+    World world;
+    GameObject& rock = makeBox(world, "roca", {0.0f, 0.0f, 10.0f}, Vec3(1.0f));
+    Physics& physics = world.system<Physics>();
+    ASSERT_TRUE(physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 20.0f));
+    EXPECT_NEAR(physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 20.0f)->distance, 9.5f, 1e-3f);
+    rock.getComponent<BoxCollider>()->setSize({1.0f, 1.0f, 4.0f});
+    EXPECT_NEAR(physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 20.0f)->distance, 8.0f, 1e-3f);
+    rock.getComponent<BoxCollider>()->setCenter({3.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 20.0f));
+
+    GameObject& hullObject = world.createObject("casco");
+    hullObject.transform().setPosition({0.0f, 0.0f, 5.0f});
+    auto& hull = hullObject.addComponent<engine::ConvexHullCollider>();
+    hull.setPoints({{-1, -1, -1}, {1, -1, -1}, {0, 1, -1}, {0, 0, 1}});
+    auto hit = physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 20.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "casco");
+    EXPECT_NEAR(hit->distance, 4.0f, 0.05f);
+}
+
+TEST(Physics, ContinuousDetectionStopsAFastBallAtAThinWall) {
+    for (auto mode : {engine::CollisionDetection::Discrete, engine::CollisionDetection::Continuous}) {
+        World world;
+        makeBox(world, "muro", {0.0f, 0.0f, 5.0f}, {10.0f, 10.0f, 0.1f});
+        GameObject& ball = world.createObject("bala");
+        auto& body = ball.addComponent<Rigidbody>();
+        body.setUseGravity(false);
+        body.setCollisionDetection(mode);
+        ball.addComponent<SphereCollider>().setRadius(0.1f);
+        body.setVelocity({0.0f, 0.0f, 200.0f});  // 4 m per step
+        fixtures::avanzarFrames(world, 6);
+        const bool through = ball.transform().position().z > 5.0f;
+        EXPECT_EQ(through, mode == engine::CollisionDetection::Discrete);
+    }
+}
+
+TEST(Physics, WorldsAndScenesEndWithLiveBodiesAndColliders) {
+    auto world = std::make_unique<World>();
+    world->scenes().add("mar", [](World& w) {
+        for (int i = 0; i < 5; ++i) makeShip(w, "bot" + std::to_string(i), {i * 5.0f, 0.0f, 0.0f});
+        GameObject& parked = makeShip(w, "aparcado", {0.0f, 0.0f, 40.0f});
+        parked.setActive(false);
+    });
+    ASSERT_TRUE(world->loadSceneNow("mar"));
+    fixtures::avanzarFrames(*world, 3);
+    ASSERT_TRUE(world->loadSceneNow("mar"));  // replaces every object
+    auto hit = world->system<Physics>().raycast({-10.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->parent()->name(), "bot0");
+    fixtures::avanzarFrames(*world, 3);
+    world.reset();  // frees everything without callbacks
+}
+
+}  // namespace

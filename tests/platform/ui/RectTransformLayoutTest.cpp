@@ -1,0 +1,92 @@
+// Where a UI object's rect lands on the screen: anchors, pivot, anchored position and size
+// against the canvas's reference resolution, the scale of its parents and a layout group.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+RectTransform& addRect(World& world, Transform& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position,
+                       Vec2 size) {
+    auto& rect = world.createObject("rect", &parent).addComponent<RectTransform>();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.pivot = pivot;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+struct Case {
+    const char* name;
+    Vec2 screen;
+    float match;  // of the 1600 × 1200 canvas
+    std::function<RectTransform&(World&, Transform& canvas)> build;
+    Rect expected;  // pixels from the lower-left corner
+};
+
+TEST(RectTransformLayout, RectsLandWhereAnchorsPivotAndReferenceResolutionPutThem) {
+    const Vec2 half(0.5f), zero(0.0f), one(1.0f);
+    const Case cases[] = {
+        {"centred, at half scale", {800, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& { return addRect(w, c, half, half, half, zero, {100, 50}); },
+         {{375, 287.5f}, {425, 312.5f}}},
+        {"lower-left anchor and pivot, offset", {800, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& { return addRect(w, c, zero, zero, zero, {10, 20}, {100, 100}); },
+         {{5, 10}, {55, 60}}},
+        {"upper-right anchor and pivot, inset", {800, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& { return addRect(w, c, one, one, one, {-10, -10}, {200, 100}); },
+         {{695, 545}, {795, 595}}},
+        {"stretched with 20-unit margins", {800, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& { return addRect(w, c, zero, one, half, zero, {-40, -40}); },
+         {{10, 10}, {790, 590}}},
+        {"wide screen scaled by width", {1600, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& { return addRect(w, c, zero, zero, zero, zero, {100, 100}); },
+         {{0, 0}, {100, 100}}},
+        {"wide screen scaled by height", {1600, 600}, 1.0f,
+         [&](World& w, Transform& c) -> RectTransform& { return addRect(w, c, zero, zero, zero, zero, {100, 100}); },
+         {{0, 0}, {50, 50}}},
+        {"inside a parent scaled twice about its centre", {800, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& {
+             RectTransform& parent = addRect(w, c, half, half, half, zero, {200, 200});
+             parent.transform().setLocalScale(Vec3(2.0f));
+             return addRect(w, parent.transform(), zero, zero, zero, zero, {20, 20});
+         },
+         {{300, 200}, {320, 220}}},
+        {"second in a row with padding and spacing", {800, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& {
+             RectTransform& row = addRect(w, c, zero, zero, zero, zero, {400, 100});
+             auto& group = row.gameObject().addComponent<HorizontalLayoutGroup>();
+             group.spacing = 10.0f;
+             group.paddingLeft = 6.0f;
+             group.childAlignment = Alignment::MiddleLeft;
+             addRect(w, row.transform(), half, half, half, {999, 999}, {100, 40});
+             return addRect(w, row.transform(), half, half, half, {999, 999}, {50, 60});
+         },
+         // canvas x 6 + 100 + 10 = 116 .. 166, y (100 - 60) / 2 = 20 .. 80
+         {{58, 10}, {83, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        world.device().setScreenSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+        GameObject& canvasObject = world.createObject("Canvas");
+        auto& canvas = canvasObject.addComponent<Canvas>();
+        canvas.referenceResolution = Vec2(1600.0f, 1200.0f);
+        canvas.matchWidthOrHeight = c.match;
+        const Rect rect = c.build(world, canvasObject.transform()).screenRect();
+        EXPECT_NEAR(rect.min.x, c.expected.min.x, 1e-3f);
+        EXPECT_NEAR(rect.min.y, c.expected.min.y, 1e-3f);
+        EXPECT_NEAR(rect.max.x, c.expected.max.x, 1e-3f);
+        EXPECT_NEAR(rect.max.y, c.expected.max.y, 1e-3f);
+    }
+}
+
+}  // namespace
