@@ -10,11 +10,12 @@
 
 namespace engine {
 namespace {
-std::uint64_t nextVersion() {
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
+// Counts every pose change of every transform (main thread only).
+std::uint64_t changeCounter = 0;
+std::uint64_t nextVersion() { return ++changeCounter; }
 }  // namespace
+
+std::uint64_t Transform::changeCount() { return changeCounter; }
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *

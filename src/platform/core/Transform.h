@@ -71,6 +71,8 @@ public:
 
     // Changes whenever this transform or an ancestor moves; lets other systems skip unchanged poses.
     std::uint64_t version() const;
+    // Grows whenever any transform anywhere changes; equal readings mean nothing moved between them.
+    static std::uint64_t changeCount();
 
 private:
     friend class GameObject;

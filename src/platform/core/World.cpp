@@ -152,7 +152,7 @@ void World::deliverEnable(Component& component, bool enable) {
     } else {
         guarded(component, "onDisable", [&] { component.onDisable(); });
     }
-    for (auto& entry : systems_) entry.second->componentActivated(component, enable);
+    forEachSystem([&](WorldSystem& system) { system.componentActivated(component, enable); });
 }
 
 void World::flushDeferred() {
@@ -202,10 +202,19 @@ void World::componentEnabledChanged(Component& component) {
 }
 
 void World::sendToComponents(GameObject& object, const char* what, const std::function<void(Component&)>& callback) {
-    std::vector<Component*> components;
-    for (const auto& c : object.components_)
-        if (c->awoken_ && !c->destroyed_) components.push_back(c.get());
-    for (Component* c : components) guarded(*c, what, [&] { callback(*c); });
+    // By index over the count at the start: a callback may add components (they wait for the next
+    // message), and none is freed before the end of the frame. Nothing is allocated here.
+    const std::size_t count = object.components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ && !c.destroyed_) guarded(c, what, [&] { callback(c); });
+    }
+}
+
+template <class F>
+void World::forEachSystem(F&& callback) {
+    // By index: a hook may create a system on first use, which grows the list.
+    for (std::size_t i = 0; i < systems_.size(); ++i) callback(*systems_[i].second);
 }
 
 void World::applicationPause(bool paused) {
@@ -259,7 +268,7 @@ void World::step(float seconds) {
     }
 
     runFixedSteps();
-    for (auto& entry : systems_) entry.second->readInput();
+    forEachSystem([](WorldSystem& system) { system.readInput(); });
     runStarts();
     forEachRunnable("update", [](Component& c) { c.update(); });
     runDueCalls();
@@ -267,7 +276,7 @@ void World::step(float seconds) {
     forEachRunnable("lateUpdate", [](Component& c) { c.lateUpdate(); });
     processDestructions();
     processSceneLoads();
-    for (auto& entry : systems_) entry.second->draw();
+    forEachSystem([](WorldSystem& system) { system.draw(); });
 }
 
 void World::runStarts() {
@@ -303,7 +312,7 @@ void World::runFixedSteps() {
         }
         runStarts();
         forEachRunnable("fixedUpdate", [](Component& c) { c.fixedUpdate(); });
-        for (auto& entry : systems_) entry.second->fixedStep(Time::kFixedDeltaTime);
+        forEachSystem([](WorldSystem& system) { system.fixedStep(Time::kFixedDeltaTime); });
     }
 }
 
@@ -490,7 +499,7 @@ void World::destroyNow(GameObject& object) {
         for (const auto& c : o->components_)
             if (c->awoken_ && !c->destroyed_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
     for (GameObject* o : tree) {
-        for (auto& entry : systems_) entry.second->objectDestroyed(*o);
+        forEachSystem([o](WorldSystem& system) { system.objectDestroyed(*o); });
         for (const auto& c : o->components_) {
             Component& component = *c;
             component.cancelInvoke();

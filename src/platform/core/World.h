@@ -193,6 +193,8 @@ private:
     void runFixedSteps();
     template <class F>
     void forEachRunnable(const char* what, F&& callback);
+    template <class F>
+    void forEachSystem(F&& callback);
     void runDueCalls();
     void runDueRoutines();
     bool routineDue(const Routine::promise_type& promise) const;

@@ -40,7 +40,6 @@ public:
     void deliver(World& world);
     // Drops the remembered pairs of a collider leaving the world; no exit is called.
     void forget(std::uint32_t colliderId);
-    int touchingPairs() const { return static_cast<int>(previous_.size()); }
 
 private:
     struct Keyed {

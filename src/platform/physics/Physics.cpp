@@ -73,12 +73,18 @@ void eraseFrom(std::vector<T*>& list, const T* item) {
 struct BodyRecord;
 struct ColliderRecord;
 
+namespace {
+
 // What a Bullet collision object stands for: its user pointer.
 struct ObjectTag {
     BodyRecord* body = nullptr;          // the body it is, or the body a trigger follows
     ColliderRecord* collider = nullptr;  // set on a collider's own object
     bool placeholder = false;            // a body with no solid collider: it collides with nothing
 };
+
+enum class Placement { None, CompoundChild, OwnObject };
+
+}  // namespace
 
 struct BodyRecord {
     Rigidbody* component = nullptr;
@@ -95,8 +101,6 @@ struct BodyRecord {
     std::uint64_t syncedVersion = 0;  // transform version the Bullet pose matches
     btTransform beforeStep;
 };
-
-enum class Placement { None, CompoundChild, OwnObject };
 
 struct ColliderRecord {
     Collider* component = nullptr;
@@ -221,6 +225,7 @@ struct Physics::Impl {
     std::vector<std::unique_ptr<ColliderRecord>> colliderRecords;
     std::vector<BodyRecord*> activeBodies;       // enabled, in enabling order
     std::vector<ColliderRecord*> ownObjects;     // colliders placed as their own objects
+    std::uint64_t syncedChangeCount = 0;         // Transform::changeCount() at the last full sync
     std::vector<BodyRecord*> claiming;           // bodies enabled since the last sync
     std::vector<ColliderRecord*> dirtyColliders;
     std::vector<BodyRecord*> dirtyBodies;
@@ -347,6 +352,11 @@ void Physics::Impl::disable(ColliderRecord& collider) {
 // ---------------------------------------------------------------- placement
 
 void Physics::Impl::sync() {
+    // Casts come in bursts between steps: when nothing was added and no transform moved since the
+    // last sync, the Bullet poses are already right.
+    if (claiming.empty() && dirtyColliders.empty() && dirtyBodies.empty() &&
+        Transform::changeCount() == syncedChangeCount)
+        return;
     for (BodyRecord* body : claiming) claimBelow(body->component->transform());
     claiming.clear();
     // Placing colliders queues their bodies, so colliders go first.
@@ -363,6 +373,7 @@ void Physics::Impl::sync() {
     dirtyBodies.clear();
     for (BodyRecord* body : activeBodies) syncBody(*body);
     for (ColliderRecord* collider : ownObjects) syncOwnObject(*collider);
+    syncedChangeCount = Transform::changeCount();
 }
 
 void Physics::Impl::claimBelow(const Transform& transform) {

@@ -5,9 +5,11 @@
 // Each physics step (after every fixedUpdate): bodies whose objects were placed through their
 // transforms are moved there, the step runs, the transforms follow the bodies, and then the
 // contact and trigger callbacks are delivered to the objects of both colliders and, when a
-// collider sits below its body's object, to the body's object too. A pair that stops touching
-// reports its exit; a collider that leaves the world (disabled, deactivated, destroyed) drops
-// its pairs without exit callbacks.
+// collider sits below its body's object, to the body's object too; each pair is told first to
+// the side whose collider entered the world first. A pair that stops touching reports its
+// exit; a collider that leaves the world (disabled, deactivated, destroyed) drops its pairs
+// without exit callbacks, and so do the colliders of a body that leaves (they stay on as
+// static colliders, or join an enclosing body, and report anew what they touch).
 //
 // Casts see every enabled collider where its object is at the moment of the cast, triggers
 // included. They never report a collider that already contains the cast's start (for a sphere

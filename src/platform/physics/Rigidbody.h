@@ -48,7 +48,8 @@ constexpr bool hasAll(RigidbodyConstraints set, RigidbodyConstraints wanted) {
 
 enum class CollisionDetection {
     Discrete,    // tested at the end of each step: a fast, small body may pass through a thin one
-    Continuous,  // the body's path during the step is swept, so it cannot tunnel
+    Continuous,  // the body's path during the step is swept, so it cannot tunnel (a body with
+                 // no solid collider collides with nothing either way)
 };
 
 class Rigidbody final : public Component {
