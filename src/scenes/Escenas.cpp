@@ -2,6 +2,7 @@
 // there, never in "menu", which is loaded again after every match.
 #include "scenes/Escenas.h"
 
+#include "match/PlantillasBala.h"
 #include "platform/core/World.h"
 #include "state/AlmacenGoController.h"
 #include "state/ConfiguracionController.h"
@@ -9,11 +10,28 @@
 #include "state/NombresEscenas.h"
 #include "state/NombresEstado.h"
 #include "state/PreferenciasController.h"
+#include "state/TablaCatalogo.h"
 #include "state/TraduccionController.h"
 
 namespace escenas {
 
+namespace {
+
+// Every name of the bullet registry, in indicePrefab order.
+std::vector<std::string> nombresBalas() {
+    std::vector<std::string> nombres;
+    for (int p = 0; p < tablaCatalogo::numPlantillas(TipoSwipe::Bala); ++p)
+        nombres.push_back(tablaCatalogo::nombrePlantilla(TipoSwipe::Bala, p));
+    return nombres;
+}
+
+}  // namespace
+
 void registra(engine::World& world) {
+    // Templates live as long as the world: the cannon balls and their effects.
+    plantillasBala::registraEfectos(world.templates());
+    plantillasBala::registraBalas(world.templates(), nombresBalas());
+
     auto& scenes = world.scenes();
     scenes.add(std::string(kEscenaPrimera), construyePrimerEscena);
     scenes.add(std::string(kEscenaMenu), construyeMenu);
