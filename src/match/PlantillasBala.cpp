@@ -13,11 +13,11 @@ namespace {
 // given run from 380 (the slowest bots) through 550 (the player's start) to 750 (the cap of
 // the player's upgrades, which imitating bots copy), so with 0.7 kg the balls fly at 10.9,
 // 15.7 and 21.4 m/s, about as fast as the ships (8 to 16 m/s) and mostly faster.
-// The hit test sweeps 0.45 m ahead of the ball once per frame. At 60 frames per second at
-// most one 0.02 s step falls between two sweeps, so the fastest ball moves 21.4 × 0.02 =
-// 0.43 m from one sweep's start to the next: consecutive sweeps overlap, together they cover
-// the whole path, and no hull, however thin, can lie between them. (Any mass below 0.67 kg
-// would let a 750 ball step past the end of a sweep.)
+// The hit test sweeps once per frame from where the previous sweep started to 0.45 m ahead of
+// the ball, so consecutive sweeps always join up, at any frame length and however fast a hull
+// sails at the ball. The mass only has to keep a ball's flight in one frame (at most 21.4 m/s
+// over the eight steps a stalled frame may hold, 3.4 m) below the jump that counts as being
+// placed elsewhere (5 m).
 constexpr float kMasaBala = 0.7f;  // kg
 // No drag: the ball keeps its speed, so its flight ends at its range, never by slowing down.
 constexpr float kArrastreBala = 0.0f;  // 1/s

@@ -22,6 +22,9 @@ constexpr float kDuracionMuzzle = 1.5f;          // s the muzzle flash shows
 constexpr float kEsperaLiberar = 3.5f;           // s from impact or range end until a parked ball is free
 constexpr float kEsperaOcultarVuelo = 3.0f;      // s from impact until the flight effect hides
 constexpr float kEsperaEstelasSueltas = 2.0f;    // s a retired ball's loose trails linger
+// m: more than any ball flies in one frame (21.4 m/s at the speed cap, at most eight physics
+// steps of 0.02 s in a stalled frame: 3.4 m); a longer jump is a placement, not a flight.
+constexpr float kSaltoMaximoPorFrame = 5.0f;
 constexpr float kAlturaAparcado = -1000.0f;      // where parked balls wait, out of sight
 
 bool contiene(const std::string& nombre, std::string_view marca) { return nombre.find(marca) != std::string::npos; }
@@ -76,6 +79,7 @@ void PolygonProjectileScript::onEnable() {
     }
     muestraMuzzle();
     ultimaPosicion_ = aqui;
+    inicioBarrido_ = aqui;
 }
 
 void PolygonProjectileScript::start() {
@@ -90,6 +94,7 @@ void PolygonProjectileScript::start() {
         invoke(&PolygonProjectileScript::destruyeMuzzle, kDuracionMuzzle);  // never shown
     }
     ultimaPosicion_ = transform().position();
+    inicioBarrido_ = ultimaPosicion_;
     primeraBala_ = false;
     if (cuerpo_) cuerpo_->setCollisionDetection(engine::CollisionDetection::Continuous);
 }
@@ -106,11 +111,24 @@ void PolygonProjectileScript::lateUpdate() {
     if (balaInstanciadaYaDesactivada_) return;
     creceRadio();
     fijaDireccion();
+    const engine::Vec3 aqui = transform().position();
+    const float recorrido = recorridoDesdeBarrido(aqui);
+    inicioBarrido_ = aqui;
     if (impactoContraAlgo_) return;  // one impact per flight
-    const auto hit = physics_->sphereCast(transform().position(), rad_, dir_, dist,
+    // Each sweep starts where the last one did and reaches `dist` past the ball: a hull sailing
+    // at the ball cannot slip from beyond one sweep into the start sphere of the next (a cast
+    // ignores what contains its start), and neither can a frame that held two physics steps.
+    const auto hit = physics_->sphereCast(aqui - dir_ * recorrido, rad_, dir_, dist + recorrido,
                                           engine::layerBit(kCapaBarcosYBalas));
     if (!hit || esDelTirador(*hit)) return;
     impacta(*hit);
+}
+
+float PolygonProjectileScript::recorridoDesdeBarrido(const engine::Vec3& aqui) const {
+    const engine::Vec3 paso = aqui - inicioBarrido_;
+    // A ball placed somewhere new (fired from the pool, parked) starts its sweeps afresh.
+    if (glm::length(paso) > kSaltoMaximoPorFrame) return 0.0f;
+    return std::max(0.0f, glm::dot(paso, dir_));
 }
 
 void PolygonProjectileScript::onDisable() {

@@ -82,6 +82,8 @@ private:
     void creceRadio();
     void fijaDireccion();
     bool esDelTirador(const engine::RaycastHit& hit) const;
+    // How far along its direction the ball flew since the last sweep started, m.
+    float recorridoDesdeBarrido(const engine::Vec3& aqui) const;
     void impacta(const engine::RaycastHit& hit);
     void muestraImpacto(const engine::Vec3& normal);
     void reparteDano(const engine::RaycastHit& hit);
@@ -108,6 +110,7 @@ private:
     float auxTiempoPasado_ = 0.0f;  // s since activation, for the sphere's growth
     bool radAlcanzado_ = false;
     engine::Vec3 dir_{0.0f};
+    engine::Vec3 inicioBarrido_{0.0f};  // where the last hit sweep started
     bool direccionSeteada_ = false;
     bool impactoContraAlgo_ = false;
     float auxDistanciaRecorrida_ = 0.0f;

@@ -196,6 +196,46 @@ TEST(PolygonProjectileScript, APlayersBallFliesHitsTheBotAndParksUntilItIsFree) 
     EXPECT_EQ(bot.golpes.size(), 1u) << "one impact per flight";
 }
 
+// Sails its object at a constant velocity, one physics step at a time, as the ship motors do.
+struct Navegante final : engine::Component {
+    Vec3 velocidad{0.0f};
+    void fixedUpdate() override {
+        transform().setPosition(transform().position() + velocidad * world().time().fixedDeltaTime());
+    }
+};
+
+TEST(PolygonProjectileScript, AFastBallMeetsAHullSailingStraightAtItWhereverTheyMeet) {
+    // Head on, the ball (21.4 m/s at the speed cap) and a shielded bot (16 m/s) close 0.75 m per
+    // step: more than one frame's sweep, so the sweeps must join up from frame to frame.
+    for (int desfase = 0; desfase < 20; ++desfase) {
+        SCOPED_TRACE(desfase);
+        Mar mar;
+        const float salida = 30.0f + 0.037f * static_cast<float>(desfase);
+        BotGrabador& bot = mar.bot("bot3", {0.0f, kAlturaBalas, salida});
+        bot.gameObject().addComponent<Navegante>().velocidad = Vec3(0.0f, 0.0f, -16.0f);
+        Tiro tiro;
+        tiro.velocidadBala = 750.0f;
+        tiro.alcance = 60;
+        mar.dispara(tiro);
+        EXPECT_TRUE(mar.hasta([&] { return !bot.golpes.empty(); }, 120));
+    }
+}
+
+TEST(PolygonProjectileScript, LongFramesDoNotLetTheBallThroughAHull) {
+    // A stalled window: frames of 0.1 s hold five physics steps, 2.1 m of flight at the cap.
+    for (int desfase = 0; desfase < 20; ++desfase) {
+        SCOPED_TRACE(desfase);
+        Mar mar;
+        BotGrabador& bot = mar.bot("bot3", {0.0f, kAlturaBalas, 12.0f + 0.11f * static_cast<float>(desfase)});
+        Tiro tiro;
+        tiro.velocidadBala = 750.0f;
+        tiro.alcance = 60;
+        mar.dispara(tiro);
+        for (int i = 0; i < 40 && bot.golpes.empty(); ++i) mar.world.step(0.1f);
+        EXPECT_EQ(bot.golpes.size(), 1u);
+    }
+}
+
 TEST(PolygonProjectileScript, HitsGoToTheRightReceiverOrToNobody) {
     struct Caso {
         const char* nombre;
