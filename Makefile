@@ -15,7 +15,10 @@ build: setup
 play: build
 	./$(BUILD)/broadside
 
-test: setup test-plain test-sanitized
+# The two suites run one after the other, after the set-up, even under make -j.
+test: setup
+	$(MAKE) test-plain
+	$(MAKE) test-sanitized
 
 test-plain:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -29,7 +32,7 @@ test-sanitized:
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/*; do echo "== $$b"; $$b; done
+	@for b in $$(find $(BUILD)/bench -maxdepth 1 -type f -executable | sort); do echo "== $$b"; $$b; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,6 +1,7 @@
 // broadside: the naval battle arena. Boots the first scene and runs it in a window, or
 // headless for a given number of seconds of game time.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -32,6 +33,7 @@ constexpr std::string_view kUsage =
 
 struct Options {
     bool headless = false;
+    bool secondsGiven = false;
     double seconds = 5.0;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint32_t> seed;
@@ -80,8 +82,10 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
         } else if (arg == "--seconds") {
             const std::string_view text = value();
             const auto seconds = parseNumber<double>(text);
-            if (!seconds || *seconds < 0.0 || *seconds > 1e7) throw UsageError{"bad --seconds value: " + std::string(text)};
+            if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0 || *seconds > 1e7)
+                throw UsageError{"bad --seconds value: " + std::string(text)};
             options.seconds = *seconds;
+            options.secondsGiven = true;
         } else if (arg == "--data-dir") {
             const std::string_view text = value();
             if (text.empty()) throw UsageError{"--data-dir needs a directory"};
@@ -105,7 +109,7 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
             throw UsageError{"unknown option: " + std::string(arg)};
         }
     }
-    if (!options.headless && options.seconds != 5.0) throw UsageError{"--seconds goes with --headless"};
+    if (!options.headless && options.secondsGiven) throw UsageError{"--seconds goes with --headless"};
     return std::nullopt;
 }
 
@@ -125,7 +129,7 @@ void configure(engine::World& world, const Options& options) {
 
 int runHeadless(engine::World& world, const Options& options) {
     world.loadSceneNow(kEscenaPrimera);
-    world.runFor(static_cast<float>(options.seconds));
+    world.runFor(options.seconds);
     world.applicationQuit();
     return world.prefs().save() ? 0 : 1;
 }

@@ -13,16 +13,18 @@ inline constexpr std::string_view kUltimoSetMisiones = "ultimoSetMisiones";
 inline constexpr std::string_view kUltimoCofre = "ultimoCofre";
 inline constexpr std::string_view kUltimoAd4000Gratis = "ultimoAd4000Gratis";
 
-// clavesRegaloDiario
+// clavesRegaloDiario: the start of the seven-day cycle, then "dia1" .. "dia7" (1 = collected).
 inline constexpr std::string_view kUltimoRegaloDiario = "ultimoRegaloDiario";
-inline constexpr std::array<std::string_view, 7> kDiasRegalo{"dia1", "dia2", "dia3", "dia4", "dia5", "dia6", "dia7"};
+inline constexpr std::array<std::string_view, 7> clavesRegaloDiario{"dia1", "dia2", "dia3", "dia4",
+                                                                    "dia5", "dia6", "dia7"};
 
 // clavesValoracion
 inline constexpr std::string_view kPartidasParaValoracion = "partidasParaValoracion";
 inline constexpr std::string_view kValoracionHecha = "valoracionHecha";
 inline constexpr std::string_view kNumValoracionesAndroidPedidas = "numValoracionesAndroidPedidas";
-inline constexpr std::array<std::string_view, 3> kValoracionesAndroid{
-    "primeraValoraconAndroid", "segundaValoraconAndroid", "terceraValoraconAndroid"};
+// The first, second and third store-review prompt was asked.
+inline constexpr std::array<std::string_view, 3> clavesValoracion{"primeraValoraconAndroid", "segundaValoraconAndroid",
+                                                                  "terceraValoraconAndroid"};
 
 // Progress.
 inline constexpr std::string_view kPartidasJugadas = "partidasJugadas";
@@ -38,11 +40,13 @@ inline constexpr std::string_view kDiamantesIniciales = "diamantesIniciales";
 inline constexpr std::string_view kMonedas = "monedas";
 inline constexpr std::string_view kDiamantes = "diamantes";
 inline constexpr std::string_view kLlaves = "llaves";
+inline constexpr std::array<std::string_view, 3> monedero{kMonedas, kDiamantes, kLlaves};
 
 // clavesInventario: prefix + indiceMenu; 1 = owned.
 inline constexpr std::string_view kPrefijoBarco = "barco";
 inline constexpr std::string_view kPrefijoBala = "bala";
 inline constexpr std::string_view kPrefijoPersonaje = "personaje";
+inline constexpr std::array<std::string_view, 3> clavesInventario{kPrefijoBarco, kPrefijoBala, kPrefijoPersonaje};
 
 // clavesSeleccion: the selected item as its ownership key, and as its indiceMenu.
 inline constexpr std::string_view kBarcoSeleccionado = "barcoSeleccionado";
@@ -51,11 +55,14 @@ inline constexpr std::string_view kBalaSeleccionado = "balaSeleccionado";
 inline constexpr std::string_view kBalaSeleccionadoInt = "balaSeleccionadoInt";
 inline constexpr std::string_view kPersonajeSeleccionado = "personajeSeleccionado";
 inline constexpr std::string_view kPersonajeSeleccionadoInt = "personajeSeleccionadoInt";
+inline constexpr std::array<std::string_view, 6> clavesSeleccion{kBarcoSeleccionado,     kBarcoSeleccionadoInt,
+                                                                 kBalaSeleccionado,      kBalaSeleccionadoInt,
+                                                                 kPersonajeSeleccionado, kPersonajeSeleccionadoInt};
 
 // clavesCofreMapa, clavesRegaloNivel and the promotional-code flags: 1 = done.
-inline constexpr std::array<std::string_view, 3> kCofresMapa{"cofre1", "cofre2", "cofre3"};
-inline constexpr std::array<std::string_view, 6> kRegalosNivel{"regaloLvl2",  "regaloLvl5",  "regaloLvl10",
-                                                               "regaloLvl15", "regaloLvl20", "regaloLvl25"};
+inline constexpr std::array<std::string_view, 3> clavesCofreMapa{"cofre1", "cofre2", "cofre3"};
+inline constexpr std::array<std::string_view, 6> clavesRegaloNivel{"regaloLvl2",  "regaloLvl5",  "regaloLvl10",
+                                                                   "regaloLvl15", "regaloLvl20", "regaloLvl25"};
 inline constexpr std::array<std::string_view, 3> kCodigosPromocionales{"codigoPromocional1", "codigoPromocional2",
                                                                        "codigoPromocional3"};
 

@@ -49,7 +49,7 @@ void PreferenciasController::creaFechasSiFaltan() {
     if (faltaTexto(prefs, claves::kUltimoAd4000Gratis)) prefs.setString(claves::kUltimoAd4000Gratis, haceTiempo());
     if (faltaTexto(prefs, claves::kUltimoRegaloDiario)) {
         prefs.setString(claves::kUltimoRegaloDiario, haceTiempo());
-        for (auto dia : claves::kDiasRegalo) prefs.setInt(dia, 0);
+        for (auto dia : claves::clavesRegaloDiario) prefs.setInt(dia, 0);
     }
 }
 
@@ -86,8 +86,8 @@ void PreferenciasController::creaAjustesSiFaltan() {
     auto& prefs = world().prefs();
     enteroSiFalta(prefs, claves::kMusica, 1);
     enteroSiFalta(prefs, claves::kMapaNumerado, 1);
-    for (auto clave : claves::kCofresMapa) enteroSiFalta(prefs, clave, 0);
-    for (auto clave : claves::kRegalosNivel) enteroSiFalta(prefs, clave, 0);
+    for (auto clave : claves::clavesCofreMapa) enteroSiFalta(prefs, clave, 0);
+    for (auto clave : claves::clavesRegaloNivel) enteroSiFalta(prefs, clave, 0);
     for (auto clave : claves::kCodigosPromocionales) enteroSiFalta(prefs, clave, 0);
 }
 
@@ -95,5 +95,5 @@ void PreferenciasController::creaValoracionesSiFaltan() {
     auto& prefs = world().prefs();
     if (!faltaEntero(prefs, claves::kNumValoracionesAndroidPedidas)) return;
     prefs.setInt(claves::kNumValoracionesAndroidPedidas, 0);
-    for (auto clave : claves::kValoracionesAndroid) prefs.setInt(clave, 0);
+    for (auto clave : claves::clavesValoracion) prefs.setInt(clave, 0);
 }

@@ -62,6 +62,7 @@ TEST_F(Broadside, HelpAndVersionGoToStandardOutput) {
 
 TEST_F(Broadside, ABadOptionOrValuePrintsOneErrorLineAndTheUsage) {
     const char* casos[] = {"--flying", "--headless --seconds", "--headless --seconds -1", "--headless --seconds 2s",
+                           "--headless --seconds nan", "--seconds 5",
                            "--seed -4", "--seed many", "--screen 1920", "--screen 0x100", "--screen axb",
                            "--language", "--data-dir"};
     for (const char* caso : casos) {

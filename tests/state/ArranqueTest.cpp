@@ -61,7 +61,8 @@ TEST(Arranque, LogsItsChecksAndLoadsTheMenuOneSecondLater) {
     world.loadSceneNow(kEscenaPrimera);
     EXPECT_TRUE(world.log().contains("Check a plataforma, ver este log, no borrar"));
     EXPECT_TRUE(world.log().contains("Check anuncios, no quitar este log"));
-    fixtures::avanzarSegundos(world, 0.99f);
+    // The boot is first run on frame 1 (t = 1/60 s); the menu replaces it one second later.
+    fixtures::avanzarFrames(world, 60);
     EXPECT_EQ(world.scenes().activeScene(), kEscenaPrimera);
     fixtures::avanzarFrames(world, 1);
     EXPECT_EQ(world.scenes().activeScene(), kEscenaMenu);

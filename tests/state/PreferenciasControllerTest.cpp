@@ -71,6 +71,7 @@ TEST(PreferenciasController, ALaterStartFillsOnlyWhatIsMissingAndRepairsItemZero
     prefs.setInt("nivelMenu", -1);  // a stored -1 counts as missing
     prefs.setInt("dia3", 1);
     prefs.setString("ultimoRegaloDiario", fechaBinaria::codifica(kAhora));
+    prefs.setInt("numValoracionesAndroidPedidas", 2);  // the prompt flags are not written again
     arranca(world);
 
     EXPECT_EQ(prefs.getString("ultimoSetMisiones"), setAntiguo);
@@ -83,6 +84,8 @@ TEST(PreferenciasController, ALaterStartFillsOnlyWhatIsMissingAndRepairsItemZero
     EXPECT_EQ(prefs.getString("personajeSeleccionado"), "personaje4");
     EXPECT_EQ(prefs.getInt("nivelMenu"), 1);
     EXPECT_EQ(prefs.getInt("dia3"), 1);  // the daily cycle was not restarted
+    EXPECT_EQ(prefs.getInt("numValoracionesAndroidPedidas"), 2);
+    EXPECT_FALSE(prefs.hasKey("primeraValoraconAndroid"));
 }
 
 TEST(PreferenciasController, StartingDiamondsAreGivenOncePerInstallation) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <climits>
 #include <ctime>
 
 namespace {
@@ -67,11 +68,26 @@ TEST(fechaBinaria, ReadsTheSameInstantAfterAChangeOfTimeZone) {
 TEST(fechaBinaria, DamagedOrForeignTextsReadAsLongAgo) {
     const std::string sinMarca = std::to_string(621355968000000000LL);         // a plain tick count
     const std::string universal = std::to_string(0x4000000000000000LL | 5);   // marked as universal time
+    const std::string fueraDeReloj = std::to_string(INT64_MIN);  // local mark, year 1: beyond the clock's range
     for (const std::string& texto : {std::string(""), std::string("-"), std::string("abc"), std::string("12x"),
-                                     std::string("-99999999999999999999999"), std::string(" -1"), sinMarca, universal}) {
+                                     std::string("-99999999999999999999999"), std::string(" -1"), sinMarca, universal,
+                                     fueraDeReloj}) {
         SCOPED_TRACE(texto);
         EXPECT_EQ(fechaBinaria::decodifica(texto), fechaBinaria::Instante{});
     }
+}
+
+TEST(fechaBinaria, KeepsEveryTickOfAHundredNanoseconds) {
+    const auto instante = kNavidad + nanoseconds(1234500);
+    EXPECT_EQ(fechaBinaria::decodifica(fechaBinaria::codifica(instante)), instante);
+}
+
+TEST(fechaBinaria, TenYearsBeforeALeapDayIsTheLastDayOfFebruary) {
+    ZonaHoraria zona("UTC");
+    const std::tm antes = local(fechaBinaria::haceDiezAnios(sys_days{year{2028} / 2 / 29} + hours{12}));
+    EXPECT_EQ(antes.tm_year + 1900, 2018);
+    EXPECT_EQ(antes.tm_mon, 1);
+    EXPECT_EQ(antes.tm_mday, 28);
 }
 
 TEST(fechaBinaria, TenCalendarYearsEarlierKeepsTheLocalClockTime) {

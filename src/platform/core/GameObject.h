@@ -119,7 +119,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
+    bool destroyPending_ = false;    // it or an ancestor is to be destroyed at the end of the frame
+    bool destroyRequested_ = false;  // destroy() was called on it
     bool keepAcrossLoads_ = false;
     std::uint64_t creationOrder_ = 0;
     Transform transform_;

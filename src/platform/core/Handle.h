@@ -25,9 +25,12 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = Handle(); }
 
-    // Same target (a dead handle still compares by what it pointed at).
+    // Same target: same address and same life, so a dead handle never equals an object that
+    // was later made at the same address.
     template <class U>
-    bool operator==(const Handle<U>& other) const { return target_ == other.target_; }
+    bool operator==(const Handle<U>& other) const {
+        return target_ == other.target_ && !life_.owner_before(other.life_) && !other.life_.owner_before(life_);
+    }
 
 private:
     template <class U> friend class Handle;

@@ -8,7 +8,7 @@ namespace engine {
 void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
     auto& promise = handle.promise();
     promise.wait = WaitKind::Seconds;
-    promise.wakeTime = (promise.clock ? promise.clock->timePrecise() : 0.0) + seconds;
+    promise.wakeTime = (promise.clock ? promise.clock->timePrecise() : 0.0) + Time::delaySeconds(seconds);
 }
 
 void NextFrame::await_suspend(Routine::Handle handle) const noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 // Game time of a world. Headless, every frame lasts exactly 1 / target frame rate.
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace engine {
 class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;  // one physics step, s
+
+    // A delay given in float seconds, rounded to the microsecond: 0.1f means 0.1 s exactly, so
+    // a call due after 0.1 s fires on the sixth frame at 60 frames per second, not the seventh.
+    static double delaySeconds(float seconds) { return std::round(static_cast<double>(seconds) * 1e6) / 1e6; }
 
     float deltaTime() const { return static_cast<float>(deltaTime_); }  // last frame's length (scaled), s
     float fixedDeltaTime() const { return kFixedDeltaTime; }

@@ -104,6 +104,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     touch();
     owner_->world().refreshActivation(*owner_);
+    owner_->world().refreshDestroyPending(*owner_);
 }
 
 void Transform::detachChild(Transform& child) {

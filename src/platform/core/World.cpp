@@ -83,11 +83,21 @@ GameObject* World::instantiate(std::string_view templateName, const Vec3& positi
 }
 
 void World::destroy(GameObject& object) {
-    if (object.destroyPending_) return;
-    std::vector<GameObject*> tree;
-    collectTree(object, tree);
-    for (GameObject* o : tree) o->destroyPending_ = true;
-    destroyQueue_.push_back(&object);
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    refreshDestroyPending(object);
+    destroyQueue_.push_back(object.handle());
+}
+
+void World::refreshDestroyPending(GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    refreshDestroyPending(object, parent && parent->gameObject().destroyPending_);
+}
+
+void World::refreshDestroyPending(GameObject& object, bool parentPending) {
+    // Pending follows the tree: a child moved out from under a doomed parent is spared.
+    object.destroyPending_ = object.destroyRequested_ || parentPending;
+    for (Transform* child : object.transform().children()) refreshDestroyPending(child->gameObject(), object.destroyPending_);
 }
 
 void World::keepAcrossLoads(GameObject& object) { object.transform().root()->gameObject().keepAcrossLoads_ = true; }
@@ -235,11 +245,11 @@ void World::applicationQuit() {
 
 // ---------------------------------------------------------------- frame loop
 
-void World::step() { step(1.0f / static_cast<float>(device_.effectiveFrameRate())); }
+void World::step() { step(1.0 / device_.effectiveFrameRate()); }
 
-void World::runFor(float seconds) {
-    const double end = time_.time_ + seconds - kTimeEpsilon;
-    while (time_.time_ < end) step();
+void World::runFor(double seconds) {
+    const auto frames = std::llround(seconds * device_.effectiveFrameRate());
+    for (long long i = 0; i < frames; ++i) step();
 }
 
 void World::post(std::function<void()> event) {
@@ -247,7 +257,8 @@ void World::post(std::function<void()> event) {
     posted_.push_back(std::move(event));
 }
 
-void World::step(float seconds) {
+void World::step(double seconds) {
+    inFrame_ = true;
     time_.unscaledDeltaTime_ = seconds;
     time_.unscaledTime_ += seconds;
     time_.deltaTime_ = static_cast<double>(seconds) * time_.timeScale_;
@@ -264,6 +275,8 @@ void World::step(float seconds) {
             event();
         } catch (const std::exception& error) {
             log_.error(std::string("exception in a posted event: ") + error.what());
+        } catch (...) {
+            log_.error("exception in a posted event: unknown exception");
         }
     }
 
@@ -274,6 +287,7 @@ void World::step(float seconds) {
     runDueCalls();
     runDueRoutines();
     forEachRunnable("lateUpdate", [](Component& c) { c.lateUpdate(); });
+    inFrame_ = false;  // from here on nothing walks the component list
     processDestructions();
     processSceneLoads();
     forEachSystem([](WorldSystem& system) { system.draw(); });
@@ -331,8 +345,8 @@ std::uint32_t World::scheduleCall(Component& owner, const MethodKey& key, Method
     call.owner = &owner;
     call.key = key;
     call.thunk = thunk;
-    call.due = time_.time_ + std::max(0.0f, delay);
-    call.period = period;
+    call.due = time_.time_ + Time::delaySeconds(std::max(0.0f, delay));
+    call.period = Time::delaySeconds(period);
     call.live = true;
     dueHeap_.push_back({call.due, callOrder_++, slot, call.generation});
     std::push_heap(dueHeap_.begin(), dueHeap_.end(), std::greater<>());
@@ -476,29 +490,50 @@ void World::stopRoutinesOfObject(const GameObject& object) {
 
 void World::processDestructions() {
     while (!destroyQueue_.empty()) {
-        std::vector<Handle<GameObject>> doomed;
-        for (GameObject* object : destroyQueue_) doomed.push_back(object->handle());
+        const std::vector<Handle<GameObject>> doomed = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& handle : doomed)
-            if (GameObject* object = handle.get()) destroyNow(*object);
+        for (const auto& handle : doomed)
+            if (GameObject* object = handle.get(); object && object->destroyRequested_) destroyNow(*object);
     }
     compactComponents();
 }
 
 void World::destroyNow(GameObject& object) {
-    std::vector<GameObject*> tree;
-    collectTree(object, tree);
-    for (GameObject* o : tree) {
-        o->destroyPending_ = true;
-        if (!o->activeInHierarchy_) continue;
-        stopRoutinesOfObject(*o);
-        for (const auto& c : o->components_)
-            if (c->awoken_) deliverEnable(*c, false);
+    // Callbacks may add children or components to the dying tree: walk it again until no object
+    // is left without its callbacks, and walk component lists by index.
+    std::unordered_set<GameObject*> told;
+    std::vector<GameObject*> retiring;
+    for (;;) {
+        std::vector<GameObject*> tree;
+        collectTree(object, tree);
+        std::vector<GameObject*> fresh;
+        for (GameObject* o : tree)
+            if (told.insert(o).second) fresh.push_back(o);
+        if (fresh.empty()) break;
+        // Components added by these callbacks are freed with the rest but told nothing.
+        std::vector<std::size_t> counts;
+        for (GameObject* o : fresh) counts.push_back(o->components_.size());
+        for (std::size_t k = 0; k < fresh.size(); ++k) {
+            GameObject* o = fresh[k];
+            o->destroyPending_ = true;
+            if (!o->activeInHierarchy_) continue;
+            stopRoutinesOfObject(*o);
+            for (std::size_t i = 0; i < counts[k]; ++i)
+                if (o->components_[i]->awoken_) deliverEnable(*o->components_[i], false);
+        }
+        for (std::size_t k = 0; k < fresh.size(); ++k)
+            for (std::size_t i = 0; i < counts[k]; ++i) {
+                Component& c = *fresh[k]->components_[i];
+                if (c.awoken_ && !c.destroyed_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+            }
+        retiring.insert(retiring.end(), fresh.begin(), fresh.end());
     }
-    for (GameObject* o : tree)
-        for (const auto& c : o->components_)
-            if (c->awoken_ && !c->destroyed_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
-    for (GameObject* o : tree) {
+    if (Transform* parent = object.transform().parent()) parent->detachChild(object.transform());
+    retireObjects(retiring);
+}
+
+void World::retireObjects(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) {
         forEachSystem([o](WorldSystem& system) { system.objectDestroyed(*o); });
         for (const auto& c : o->components_) {
             Component& component = *c;
@@ -510,9 +545,8 @@ void World::destroyNow(GameObject& object) {
         }
         o->life_.reset();
     }
-    if (Transform* parent = object.transform().parent()) parent->detachChild(object.transform());
     componentsDirty_ = true;
-    const std::unordered_set<GameObject*> freed(tree.begin(), tree.end());
+    const std::unordered_set<GameObject*> freed(objects.begin(), objects.end());
     std::erase_if(objects_, [&](const auto& o) { return freed.count(o.get()) > 0; });
 }
 
@@ -538,10 +572,8 @@ void World::processSceneLoads() {
             it = pending.erase(it);
         }
     }
-    for (auto& load : due) {
-        replaceScene(load.name);
-        if (load.operation) load.operation->done_ = true;
-    }
+    for (auto& load : due)
+        if (replaceScene(load.name) && load.operation) load.operation->done_ = true;
 }
 
 bool World::loadSceneNow(std::string_view name) {
@@ -549,15 +581,18 @@ bool World::loadSceneNow(std::string_view name) {
         log_.error("no scene named \"" + std::string(name) + "\"");
         return false;
     }
-    replaceScene(name);
-    return true;
+    if (inFrame_) {
+        scenes_.load(name);  // objects cannot be freed while the frame walks them
+        return true;
+    }
+    return replaceScene(name);
 }
 
-void World::replaceScene(std::string_view name) {
+bool World::replaceScene(std::string_view name) {
     const SceneBuilder* builder = scenes_.builder(name);
     if (!builder) {
         log_.error("no scene named \"" + std::string(name) + "\"");
-        return;
+        return false;
     }
     processDestructions();
     std::vector<Handle<GameObject>> leaving;
@@ -568,8 +603,15 @@ void World::replaceScene(std::string_view name) {
     compactComponents();
     scenes_.active_ = std::string(name);
     const SceneBuilder build = *builder;  // the builder may register scenes
-    buildDeferred([&] { build(*this); });
+    try {
+        buildDeferred([&] { build(*this); });
+    } catch (const std::exception& error) {
+        log_.error("scene \"" + std::string(name) + "\" failed to build: " + error.what());
+    } catch (...) {
+        log_.error("scene \"" + std::string(name) + "\" failed to build");
+    }
     log_.info("scene \"" + std::string(name) + "\" loaded");
+    return true;
 }
 
 }  // namespace engine

@@ -95,11 +95,11 @@ public:
 
     // --- frame loop ---
     // One frame of `seconds` of real time (scaled by the time scale for game time).
-    void step(float seconds);
+    void step(double seconds);
     // One frame of exactly 1 / effective target frame rate.
     void step();
-    // Frames of 1 / target frame rate until `seconds` of game time have passed.
-    void runFor(float seconds);
+    // round(seconds x target frame rate) frames of 1 / target frame rate (whatever the time scale).
+    void runFor(double seconds);
     // Thread-safe: `event` runs on the main thread at the start of the next frame.
     void post(std::function<void()> event);
 
@@ -118,7 +118,8 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     void setPrefs(std::unique_ptr<PreferenceStore> store);
 
-    // Loads a scene right now, outside the frame loop (the app's first scene, tests).
+    // Loads a scene right now (the app's first scene, tests); false for an unknown name. Called
+    // from inside a frame, it loads at the end of that frame instead, as scenes().load does.
     bool loadSceneNow(std::string_view name);
 
     // The world's system of type S, created on first use with S(World&).
@@ -142,7 +143,6 @@ public:
     // ("<object>/<Component type>.<what>: <message>").
     template <class F>
     void guarded(Component& component, const char* what, F&& callback);
-    // Calls `callback` for every enabled component of `object`, guarded.
     // Calls `callback`, guarded, for every awake component of `object`, enabled or not
     // (contact and trigger messages reach disabled components too).
     void sendToComponents(GameObject& object, const char* what, const std::function<void(Component&)>& callback);
@@ -150,6 +150,7 @@ public:
     // Internal: used by GameObject, Transform and Component.
     void registerComponent(Component& component);
     void refreshActivation(GameObject& object);
+    void refreshDestroyPending(GameObject& object);
     void componentEnabledChanged(Component& component);
     std::uint32_t scheduleCall(Component& owner, const MethodKey& key, MethodThunk thunk, float delay, float period);
     void releaseCall(std::uint32_t slot);
@@ -201,8 +202,10 @@ private:
     void resumeRoutine(RunningRoutine& routine);
     void processDestructions();
     void processSceneLoads();
-    void replaceScene(std::string_view name);
+    bool replaceScene(std::string_view name);
     void destroyNow(GameObject& object);
+    void retireObjects(const std::vector<GameObject*>& objects);
+    void refreshDestroyPending(GameObject& object, bool parentPending);
     void collectTree(GameObject& object, std::vector<GameObject*>& out);
     void compactComponents();
 
@@ -222,7 +225,8 @@ private:
     std::vector<Component*> pendingStart_;
     int deferDepth_ = 0;
     std::vector<Component*> deferred_;
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    bool inFrame_ = false;
 
     std::vector<ScheduledCall> calls_;
     std::vector<std::uint32_t> freeCalls_;

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <ctime>
 #include <string_view>
 
 namespace engine {
@@ -37,14 +36,6 @@ void Device::setResolution(int width, int height, bool fullScreen) {
     display_.resolutionWidth = width;
     display_.resolutionHeight = height;
     display_.fullScreen = fullScreen;
-}
-
-long Device::utcOffsetSeconds(std::chrono::system_clock::time_point instant) {
-    tzset();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(instant);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local.tm_gmtoff;
 }
 
 std::string Device::systemLanguage() {

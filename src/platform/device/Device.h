@@ -39,8 +39,6 @@ public:
     // The local clock (an instant; the time zone comes from TZ through the C library).
     std::chrono::system_clock::time_point now() const { return clock_ ? clock_() : std::chrono::system_clock::now(); }
     void setClock(Clock clock) { clock_ = std::move(clock); }
-    // Offset of local time from universal time at `instant`, in seconds, in the current zone.
-    static long utcOffsetSeconds(std::chrono::system_clock::time_point instant);
 
     // The language the system reports, by the engine's names (from LANG / LC_ALL / LC_MESSAGES).
     static std::string systemLanguage();

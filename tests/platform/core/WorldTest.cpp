@@ -62,6 +62,26 @@ TEST(World, FirstFrameRunsCallbacksInFrameOrder) {
     EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "ship.start"), 1);
 }
 
+TEST(World, AFrameRunsPhysicsBeforeUpdateAndCallsAndRoutinesBeforeLateUpdate) {
+    World world;
+    Journal journal;
+    struct Ordered : Recorder {
+        using Recorder::Recorder;
+        Routine wait(Journal& j) {
+            co_await engine::nextFrame();
+            j.lines.push_back("x.routine");
+        }
+    };
+    auto& recorder = world.createObject("x").addComponent<Ordered>(journal);
+    fixtures::avanzarFrames(world, 1);
+    recorder.startRoutine(recorder.wait(journal));
+    recorder.invoke(&Recorder::tick, 0.0f);
+    journal.lines.clear();
+    world.step(0.02);  // exactly one physics step
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"x.fixedUpdate", "x.update", "x.tick", "x.routine",
+                                                       "x.lateUpdate"}));
+}
+
 TEST(World, SceneLoadCreatesEveryObjectBeforeAnyAwake) {
     World world;
     Journal journal;
@@ -187,6 +207,67 @@ TEST(World, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_LT(journal.indexOf("child.onDisable"), journal.indexOf("child.onDestroy"));
     EXPECT_EQ(world.find("child"), nullptr);
     EXPECT_EQ(world.objects().size(), 1u);
+}
+
+TEST(World, ACallbackThatChangesADyingTreeLeavesNothingHalfFreed) {
+    World world;
+    struct Meddler : Component {
+        engine::Handle<GameObject> other;
+        void onDestroy() override {
+            gameObject().addComponent<Meddler>();  // grows the component list being walked
+            world().createObject("late child", &transform());
+            if (GameObject* o = other.get()) world().destroy(*o);
+        }
+    };
+    world.scenes().add("harbour", [](World& w) {
+        auto& a = w.createObject("a").addComponent<Meddler>();
+        auto& b = w.createObject("b").addComponent<Meddler>();
+        a.other = b.gameObject().handle();
+        b.other = a.gameObject().handle();
+    });
+    world.scenes().add("open sea", [](World& w) { w.createObject("buoy"); });
+    world.loadSceneNow("harbour");
+    world.loadSceneNow("open sea");  // each leaving root destroys the other from its onDestroy
+    fixtures::avanzarFrames(world, 2);
+    ASSERT_EQ(world.objects().size(), 1u);
+    EXPECT_EQ(world.objects().front()->name(), "buoy");
+
+    GameObject& wreck = world.createObject("wreck");
+    wreck.addComponent<Meddler>();
+    world.destroy(wreck);
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_EQ(world.find("late child"), nullptr);
+    EXPECT_EQ(world.objects().size(), 1u);
+}
+
+TEST(World, AChildTakenFromADoomedParentThatFrameIsSpared) {
+    World world;
+    GameObject& parent = world.createObject("parent");
+    GameObject& child = world.createObject("child", &parent.transform());
+    world.destroy(parent);
+    EXPECT_TRUE(child.destroyPending());
+    child.transform().setParent(nullptr);
+    EXPECT_FALSE(child.destroyPending());
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_EQ(world.find("child"), &child);
+    world.destroy(child);
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_TRUE(world.objects().empty());
+}
+
+TEST(World, ASceneLoadAskedForFromAnUpdateWaitsForTheEndOfTheFrame) {
+    World world;
+    Journal journal;
+    struct Loader : Component {
+        void update() override { world().loadSceneNow("next"); }
+    };
+    world.scenes().add("next", [](World& w) { w.createObject("new"); });
+    world.createObject("loader").addComponent<Loader>();
+    world.createObject("old").addComponent<Recorder>(journal);
+    fixtures::avanzarFrames(world, 1);
+    EXPECT_TRUE(journal.has("old.lateUpdate"));  // the frame finished over the old objects
+    EXPECT_NE(world.find("new"), nullptr);
+    EXPECT_EQ(world.find("old"), nullptr);
 }
 
 TEST(World, ExceptionFromACallbackIsLoggedAndTheFrameGoesOn) {
