@@ -11,4 +11,11 @@ public:
     // A cannon ball hit this bot's hull: `dano` points, the shot's effect letters, and whether
     // the shot was the player's. The bot's damage rules live in the bot itself.
     virtual void recibeDano(int dano, const std::string& de, bool balaDeJugador) = 0;
+
+    // What the pools' top-five list reads and clears. The bot's rank display fills these in.
+    float experiencia = 0.0f;  // score of the top-five list; -1 once sunk for good
+    // Hides the bot's three top-rank auras.
+    virtual void desactivaTodasAurasTop() {}
+    // Clears the bot's top-rank flags.
+    virtual void desactivaTodosTops() {}
 };

@@ -1,6 +1,6 @@
 #include "match/BoxPowerUpController.h"
 
-#include "match/NombresPartidaPendientes.h"
+#include "match/NombresPartida.h"
 #include "match/PowerUpController.h"
 #include "platform/core/World.h"
 

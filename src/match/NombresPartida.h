@@ -26,3 +26,31 @@ inline constexpr std::string_view kPlantillaFogonazoBala = "FogonazoBala";
 inline constexpr std::string_view kPlantillaImpactoBala = "ImpactoBala";
 inline constexpr std::string_view kPlantillaVueloBala = "VueloBala";
 inline constexpr std::string_view kNombreEstelaVueloBala = "TrailVueloBala";  // child of the flight effect
+
+// The persistent pools ("--POOLOBJECT", made in the first scene) and their folders; the two
+// bullet folders above are also theirs.
+inline constexpr std::string_view kNombrePoolObject = "--POOLOBJECT";
+inline constexpr std::string_view kNombreCarpetaOndasAgua = "--OndasAgua";
+inline constexpr std::string_view kNombreCarpetaBots = "--Bots";
+
+// The opponents' shot generator of the match scene and its muzzle rig.
+inline constexpr std::string_view kNombreGeneradorDisparos = "GeneradorDisparosDummy";
+inline constexpr std::string_view kNombreRigCanones = "Canones";
+
+// The power-up boxes: their controller's tag, the spawn-point tree they scatter around, the
+// boxes' own tag (how a ship recognises one) and their layer, which the default casts leave out.
+inline constexpr std::string_view kTagPowerUps = "--PowerUps";
+inline constexpr std::string_view kTagRespawn = "Respawn";
+inline constexpr std::string_view kTagPowerUp = "powerup";
+inline constexpr int kCapaPowerUps = 2;
+
+// A bot ship's hull holder, the child the bot builds its hull under.
+inline constexpr std::string_view kNombreSkinsBarcos = "---Skins Barcos";
+
+// Templates of the pooled and scattered objects (see scenes/PlantillasPartida).
+inline constexpr std::string_view kPlantillaOndaAgua = "ondaAgua";
+inline constexpr std::string_view kPlantillaBot = "botGO";
+inline constexpr std::string_view kPlantillaCanones = "CanonesBarco";
+inline constexpr std::string_view kPlantillaCajaPowerUp = "cajaPowerUp";
+// The child of a ship that carries its hull collider.
+inline constexpr std::string_view kNombreCasco = "casco";

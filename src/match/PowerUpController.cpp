@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "match/NombresPartidaPendientes.h"
+#include "match/NombresPartida.h"
 #include "platform/core/World.h"
 
 namespace {

@@ -31,7 +31,9 @@ RanuraDummy RejillaBalasDummy::GetSiguienteBalaDummyLibre(int skin) {
     return {EstadoRanura::Libre, &bala};
 }
 
-int RejillaBalasDummy::llenas(int fila) const { return filaValida(fila) ? filas_[static_cast<std::size_t>(fila)].llenas : 0; }
+int RejillaBalasDummy::llenas(int fila) const {
+    return filaValida(fila) ? filas_[static_cast<std::size_t>(fila)].llenas : 0;
+}
 
 int RejillaBalasDummy::puntero(int fila) const {
     return filaValida(fila) ? filas_[static_cast<std::size_t>(fila)].puntero : 0;

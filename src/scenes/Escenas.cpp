@@ -2,35 +2,64 @@
 // there, never in "menu", which is loaded again after every match.
 #include "scenes/Escenas.h"
 
-#include "match/PlantillasBala.h"
+#include "match/GenerardorDisparosController.h"
+#include "match/NombresPartida.h"
+#include "match/PoolObjectController.h"
+#include "match/PowerUpController.h"
 #include "platform/core/World.h"
+#include "scenes/PlantillasPartida.h"
 #include "state/AlmacenGoController.h"
 #include "state/ConfiguracionController.h"
 #include "state/ErrorControlller.h"
 #include "state/NombresEscenas.h"
 #include "state/NombresEstado.h"
 #include "state/PreferenciasController.h"
-#include "state/TablaCatalogo.h"
 #include "state/TraduccionController.h"
 
 namespace escenas {
 
 namespace {
 
-// Every name of the bullet registry, in indicePrefab order.
-std::vector<std::string> nombresBalas() {
-    std::vector<std::string> nombres;
-    for (int p = 0; p < tablaCatalogo::numPlantillas(TipoSwipe::Bala); ++p)
-        nombres.push_back(tablaCatalogo::nombrePlantilla(TipoSwipe::Bala, p));
-    return nombres;
+// The pools, kept across every scene load with their folders below them.
+void creaPoolObject(engine::World& world) {
+    engine::GameObject& objeto = world.createObject(std::string(kNombrePoolObject));
+    auto& pool = objeto.addComponent<PoolObjectController>();
+    pool.ondaAgua = std::string(kPlantillaOndaAgua);
+    pool.botGO = std::string(kPlantillaBot);
+    auto carpeta = [&](std::string_view nombre) {
+        return world.createObject(std::string(nombre), &objeto.transform()).handle();
+    };
+    pool.carpetaOndasAgua = carpeta(kNombreCarpetaOndasAgua);
+    pool.carpetaBots = carpeta(kNombreCarpetaBots);
+    pool.carpetaBalasPersonaje = carpeta(kNombreCarpetaBalasPersonaje);
+    pool.carpetaBalasDummys = carpeta(kNombreCarpetaBalasDummy);
+}
+
+// The opponents' shot generator and its muzzle rig.
+void creaGeneradorDisparos(engine::World& world) {
+    engine::GameObject& objeto = world.createObject(std::string(kNombreGeneradorDisparos));
+    auto& generador = objeto.addComponent<GenerardorDisparosController>();
+    engine::GameObject* rig = world.instantiate(kPlantillaCanones, engine::Vec3(0.0f), engine::maths::identity(),
+                                                &objeto.transform());
+    if (!rig) return;
+    generador.transform2Canones = rig->handle();
+    for (int b = 0; b < kNumBocasCanon; ++b)
+        if (engine::Transform* canon = rig->transform().find(patronDisparo::nombreBoca(static_cast<BocaCanon>(b))))
+            generador.bocas[static_cast<std::size_t>(b)] = canon->gameObject().handle();
+}
+
+void creaPowerUps(engine::World& world) {
+    engine::GameObject& objeto = world.createObject("PowerUps");
+    objeto.setTag(std::string(kTagPowerUps));
+    objeto.addComponent<PowerUpController>().powerUp = std::string(kPlantillaCajaPowerUp);
 }
 
 }  // namespace
 
 void registra(engine::World& world) {
-    // Templates live as long as the world: the cannon balls and their effects.
-    plantillasBala::registraEfectos(world.templates());
-    plantillasBala::registraBalas(world.templates(), nombresBalas());
+    // Templates live as long as the world: the cannon balls and their effects, the waves, the
+    // bots, the muzzle rig and the power-up box.
+    plantillasPartida::registra(world);
 
     auto& scenes = world.scenes();
     scenes.add(std::string(kEscenaPrimera), construyePrimerEscena);
@@ -45,12 +74,18 @@ void construyePrimerEscena(engine::World& world) {
     arranque.addComponent<PreferenciasController>();
     world.createObject(std::string(kNombreAlmacenGo)).addComponent<AlmacenGoController>();
     TraduccionController::crea(world);
+    creaPoolObject(world);
 }
 
-// The menu hub and the match fill these two.
+// The menu hub fills this one.
 void construyeMenu(engine::World&) {}
 
-void construyeJuego(engine::World&) {}
+// The match: the shot generator and the power-up boxes so far; the ship, the map with its
+// spawn-point tree and the rest of the match are added on top.
+void construyeJuego(engine::World& world) {
+    creaGeneradorDisparos(world);
+    creaPowerUps(world);
+}
 
 void construyeEscenaError(engine::World& world) { world.createObject("Error").addComponent<ErrorControlller>(); }
 

@@ -9,9 +9,14 @@
 #include <string>
 
 #include "fixtures/Avanzar.h"
-#include "match/NombresPartidaPendientes.h"
+#include "match/NombresPartida.h"
 #include "match/PowerUpController.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "scenes/Escenas.h"
+#include "state/NombresEscenas.h"
 
 namespace {
 
@@ -146,6 +151,52 @@ TEST(PowerUpController, WithoutASpawnTreeNoBoxesArePlacedAndNothingFails) {
     EXPECT_TRUE(mapa.controlador->arrPowerUps().empty());
     mapa.controlador->generaPowerUpAleatorio("0");
     EXPECT_TRUE(mapa.world.log().captured().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The match scene's own boxes: the real template with its trigger volume, around a small tree.
+TEST(PowerUpController, AnyShipTouchingABoxMovesItAndTheNumberOfBoxesStays) {
+    engine::World world;
+    escenas::registra(world);
+    world.loadSceneNow(kEscenaJuego);
+    engine::GameObject& raiz = world.createObject("spawns");
+    raiz.setTag(std::string(kTagRespawn));
+    raiz.transform().setPosition({0.0f, 0.0f, 5.0f});
+    for (int i = 1; i <= 3; ++i)
+        world.createObject("sp" + std::to_string(i), &raiz.transform())
+            .transform()
+            .setPosition({kSeparacion * static_cast<float>(i), 0.0f, 5.0f});
+    fixtures::avanzarFrames(world, 1);
+    auto* controlador = world.findWithTag(kTagPowerUps)->getComponent<PowerUpController>();
+    ASSERT_EQ(controlador->numHijos(), 4);
+    engine::GameObject* caja = controlador->arrPowerUps()[1].get();
+    ASSERT_NE(caja, nullptr);
+    EXPECT_EQ(caja->tag(), kTagPowerUp);
+    EXPECT_EQ(caja->layer(), kCapaPowerUps);
+
+    // The bots' default casts do not see the boxes; a cast that asks for their layer does.
+    auto& fisica = world.system<engine::Physics>();
+    const engine::Vec3 encima = caja->transform().position() + engine::Vec3(0.0f, 5.0f, 0.0f);
+    EXPECT_FALSE(fisica.raycast(encima, {0.0f, -1.0f, 0.0f}, 10.0f));
+    EXPECT_TRUE(fisica.raycast(encima, {0.0f, -1.0f, 0.0f}, 10.0f, engine::layerBit(kCapaPowerUps)));
+
+    // A bot (no player's hook involved) sails into it.
+    const engine::Vec3 antes = caja->transform().position();
+    engine::GameObject& bot = world.createObject("bot1");
+    bot.transform().setPosition(antes);
+    bot.addComponent<engine::Rigidbody>().setUseGravity(false);
+    bot.addComponent<engine::SphereCollider>().setRadius(1.0f);
+    fixtures::avanzarFrames(world, 3);
+
+    EXPECT_TRUE(caja->activeSelf());
+    EXPECT_GT(glm::length(caja->transform().position() - antes), 1e-3f);
+    EXPECT_TRUE(dentroDelDesvio(*caja, Mapa::puntoCercano(*caja)));
+    int cajas = 0;
+    for (const engine::Transform* hijo : controlador->transform().children()) cajas += hijo->gameObject().activeSelf();
+    EXPECT_EQ(cajas, 6);
 }
 
 }  // namespace

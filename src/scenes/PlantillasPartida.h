@@ -1,0 +1,25 @@
+#pragma once
+// Templates of the match's pooled and scattered objects: the water wave, the bot ship, the
+// muzzle rig of a ship (also the opponents' shot generator's), the power-up box, and the
+// cannon balls of the bullet registry with their effects.
+
+#include "platform/core/Maths.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace plantillasPartida {
+
+// Registers every template above in the world's templates.
+void registra(engine::World& world);
+
+// A ship's hull collider on the ships' layer, on a child of `barco` (the bullets' hit test reads
+// the ship's name from the collider's parent), drawn from above in `color`.
+engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco, const engine::Color& color);
+
+// The sixteen named muzzles of a ship, children of one rig object, in the ship's frame.
+engine::GameObject& construyeCanones(engine::World& world);
+
+}  // namespace plantillasPartida
