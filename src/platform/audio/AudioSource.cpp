@@ -45,8 +45,6 @@ bool AudioSource::isPlaying() const {
     return playing_ && (loopingPlay_ || world().time().realtimeSinceStartup() - startedAt_ < playLength_);
 }
 
-void AudioSource::awake() { world().system<Audio>(); }
-
 void AudioSource::onEnable() {
     if (playOnEnable && clip.valid()) play();
 }

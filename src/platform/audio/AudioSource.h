@@ -31,7 +31,6 @@ public:
     std::uint64_t id() const { return id_; }
 
 protected:
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;

@@ -93,6 +93,10 @@ Vec2 Painter::size() const {
     return Vec2(static_cast<float>(w), static_cast<float>(h));
 }
 
+void Painter::setVsync(bool on) {
+    if (impl_->renderer) SDL_RenderSetVSync(impl_->renderer, on ? 1 : 0);
+}
+
 void Painter::clear(Color color) {
     const SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, 255);

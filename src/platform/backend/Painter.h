@@ -37,6 +37,9 @@ public:
     std::uint32_t windowId() const;
     Vec2 size() const;  // drawable pixels
 
+    // Whether presenting waits for the display's refresh.
+    void setVsync(bool on);
+
     void clear(Color color);
     // Triangles, three points each.
     void fillTriangles(std::span<const Vec2> points, Color color);

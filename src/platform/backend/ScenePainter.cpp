@@ -70,17 +70,18 @@ void ScenePainter::draw(World& world, Painter& painter) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
     for (const Item& item : items_)
-        fill(*camera, screen, &points_[item.first], item.count, lit(item.color, light), painter, camera->nearClip);
+        fill(*camera, screen, &points_[item.first], item.count, item.glows ? item.color : lit(item.color, light), painter,
+             camera->nearClip);
 }
 
-void ScenePainter::addTriangles(int order, float depth, Color color, const std::vector<Vec2>& flat,
-                                const glm::mat4& toWorld, bool onXz) {
-    Item item{order, depth, color, points_.size(), flat.size()};
+ScenePainter::Item& ScenePainter::addTriangles(int order, float depth, Color color, const std::vector<Vec2>& flat,
+                                              const glm::mat4& toWorld, bool onXz) {
+    Item item{order, depth, color, false, points_.size(), flat.size()};
     for (const Vec2& p : flat) {
         const glm::vec4 local = onXz ? glm::vec4(p.x, 0.0f, p.y, 1.0f) : glm::vec4(p.x, p.y, 0.0f, 1.0f);
         points_.push_back(Vec3(toWorld * local));
     }
-    items_.push_back(item);
+    return items_.emplace_back(item);
 }
 
 void ScenePainter::collect(World& world, const Camera& camera) {
@@ -121,7 +122,8 @@ void ScenePainter::collect(World& world, const Camera& camera) {
                 Color glow = lamp->color;
                 glow.a = std::clamp(kGlowAlpha * lamp->intensity, 0.0f, 1.0f);
                 const glm::mat4 flat = glm::translate(glm::mat4(1.0f), position);
-                addTriangles(0, depth, glow, disc(Vec2(lamp->rangeMetres), ShapeRenderer::kCircleSegments), flat, true);
+                addTriangles(0, depth, glow, disc(Vec2(lamp->rangeMetres), ShapeRenderer::kCircleSegments), flat, true)
+                    .glows = true;
             }
         }
     }

@@ -25,12 +25,14 @@ private:
         int order = 0;
         float depth = 0.0f;       // m from the camera, of the object
         Color color;
+        bool glows = false;       // a lamp's light: not darkened by the night
         std::size_t first = 0;    // into points_: world-space triangles, three points each
         std::size_t count = 0;
     };
 
-    void addTriangles(int order, float depth, Color color, const std::vector<Vec2>& flat, const glm::mat4& toWorld,
-                      bool onXz);
+    // Adds `flat` (triangles on the object's x/z plane, or x/y) placed by `toWorld`.
+    Item& addTriangles(int order, float depth, Color color, const std::vector<Vec2>& flat, const glm::mat4& toWorld,
+                       bool onXz);
     void collect(World& world, const Camera& camera);
     void drawSea(const Camera& camera, Vec2 screen, Color light, Painter& painter);
     // Clips world-space triangles to the view (from `nearClip` metres on), projects and fills them.

@@ -46,6 +46,7 @@ struct Window::Impl {
     bool videoUp = false;
     bool audioUp = false;
     bool textEntry = false;
+    DisplaySettings applied;  // the display settings last given to SDL
     Painter painter;
     TextRenderer text;
     Speaker speaker;
@@ -71,8 +72,7 @@ struct Window::Impl {
 };
 
 Window::Window(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
-    // Everything a frame reaches from the window, made now: a system made in the middle of a
-    // frame would change the world's list of systems while it is being walked.
+    // The systems the window feeds and reads, so that they exist before the first frame.
     world.system<Input>();
     world.system<UiSystem>();
     world.system<Audio>();
@@ -90,6 +90,11 @@ bool Window::open(const WindowOptions& options) {
     Log& log = world_.log();
     if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
     if (!options.audioDriver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.audioDriver.c_str());
+    if (options.softwareRenderer) {
+        // Draw into plain memory: no OpenGL or EGL library is loaded at all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         log.error(std::string("window: SDL could not start: ") + SDL_GetError());
         return false;
@@ -123,6 +128,7 @@ bool Window::open(const WindowOptions& options) {
             else log.warning("window: no sound: " + error);
         }
     }
+    impl_->applied = world_.device().display();
     world_.system<ScreenCapture>().setWriter(true);
     closeRequested_ = false;
     return true;
@@ -140,6 +146,8 @@ void Window::shutdown() {
     impl_->painter.close();
     if (impl_->audioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (impl_->videoUp) SDL_QuitSubSystem(kSubsystems);
+    // The last user of SDL in the process lets go of its global state too.
+    if ((impl_->audioUp || impl_->videoUp) && SDL_WasInit(0) == 0) SDL_Quit();
     impl_->audioUp = impl_->videoUp = false;
 }
 
@@ -242,8 +250,21 @@ void Window::pushClose() {
     SDL_PushEvent(&event);
 }
 
+void Window::applyDisplaySettings() {
+    // The window keeps the size it was opened at: a phone's render resolution means nothing here.
+    const DisplaySettings& wanted = world_.device().display();
+    DisplaySettings& applied = impl_->applied;
+    if (wanted.vSyncCount != applied.vSyncCount) impl_->painter.setVsync(wanted.vSyncCount > 0);
+    if (wanted.screenNeverSleeps != applied.screenNeverSleeps) {
+        if (wanted.screenNeverSleeps) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
+    applied = wanted;
+}
+
 void Window::draw() {
     if (!isOpen()) return;
+    applyDisplaySettings();
     impl_->scene.draw(world_, impl_->painter);
     impl_->ui.draw(world_, impl_->painter, impl_->text);
     for (const auto& file : world_.system<ScreenCapture>().takePending()) {

@@ -4,6 +4,8 @@
 // UI over it), screen captures are written from it and sounds play on its speaker. pumpEvents()
 // turns the window's events into Input (pointer, keys, typed text), resizes into the device's
 // screen size, minimising into the application pausing, and closing into closeRequested().
+// Of the device's display settings it follows vertical sync and screen sleep; the window keeps
+// the size it was opened at whatever resolution the game asks for.
 //
 // With the "offscreen" video driver the same drawing runs without a display (tests); the
 // push* calls then stand in for the player, sent through SDL's own event queue.
@@ -60,6 +62,7 @@ public:
 
 private:
     void shutdown();
+    void applyDisplaySettings();
 
     struct Impl;
     World& world_;

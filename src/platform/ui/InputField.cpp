@@ -40,15 +40,6 @@ void InputField::backspace() {
     if (Utf8::popBack(next)) setText(next);
 }
 
-void InputField::awake() {
-    if (!textComponent)
-        for (Transform* child : transform().children())
-            if (auto* label = child->gameObject().getComponentInChildren<TextLabel>(true)) {
-                textComponent = label->handleAs<TextLabel>();
-                break;
-            }
-}
-
 void InputField::onEnable() { show(); }
 
 void InputField::onDisable() { deactivate(); }
@@ -59,6 +50,12 @@ void InputField::changed() {
 }
 
 void InputField::show() {
+    if (!textComponent)
+        for (Transform* child : transform().children())
+            if (auto* label = child->gameObject().getComponentInChildren<TextLabel>(true); label && label != placeholder.get()) {
+                textComponent = label->handleAs<TextLabel>();
+                break;
+            }
     if (TextLabel* label = textComponent.get()) label->text = text_;
     if (TextLabel* hint = placeholder.get()) hint->gameObject().setActive(text_.empty());
 }

@@ -16,7 +16,9 @@ class InputField final : public Component {
 public:
     bool interactable = true;
     int characterLimit = 0;          // characters (code points); 0 = no limit
-    Handle<TextLabel> textComponent; // left empty: the first label on a child, taken when woken
+    // Left empty: the first label below the field that is not the placeholder, taken when the
+    // text is first shown.
+    Handle<TextLabel> textComponent;
     Handle<TextLabel> placeholder;   // optional: the hint shown while the text is empty
 
     UiEvent<const std::string&> onValueChanged;  // after every change of the text
@@ -37,7 +39,6 @@ public:
     void backspace();
 
 protected:
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
 

@@ -25,10 +25,11 @@ float outOfBounds(float min, float max, float viewMin, float viewMax) {
 
 }  // namespace
 
-void ScrollView::awake() {
-    if (content || transform().childCount() == 0) return;
-    if (auto* rect = transform().child(0)->gameObject().getComponent<RectTransform>())
-        content = rect->handleAs<RectTransform>();
+RectTransform* ScrollView::contentTransform() const {
+    if (!content && transform().childCount() > 0)
+        if (auto* rect = transform().child(0)->gameObject().getComponent<RectTransform>())
+            content = rect->handleAs<RectTransform>();
+    return content.get();
 }
 
 void ScrollView::onDisable() {
@@ -37,7 +38,7 @@ void ScrollView::onDisable() {
 }
 
 bool ScrollView::measure(Rect& contentRect, Rect& viewRect, Vec2& pixelsPerUnit) const {
-    const RectTransform* rect = content.get();
+    const RectTransform* rect = contentTransform();
     if (!rect) return false;
     const auto contentPlacement = UiLayout::place(rect->gameObject());
     const auto viewPlacement = UiLayout::place(gameObject());
@@ -59,7 +60,7 @@ Vec2 ScrollView::overshoot() const {
 }
 
 void ScrollView::move(Vec2 delta) {
-    RectTransform* rect = content.get();
+    RectTransform* rect = contentTransform();
     if (!rect) return;
     if (horizontal) rect->anchoredPosition.x += delta.x;
     if (vertical) rect->anchoredPosition.y += delta.y;
@@ -82,7 +83,7 @@ float ScrollView::horizontalNormalizedPosition() const {
 void ScrollView::setHorizontalNormalizedPosition(float position) {
     Rect contentRect, viewRect;
     Vec2 perUnit;
-    RectTransform* rect = content.get();
+    RectTransform* rect = contentTransform();
     if (!rect || !measure(contentRect, viewRect, perUnit)) return;
     const float range = std::max(0.0f, contentRect.width() - viewRect.width());
     const float wantedMin = viewRect.min.x - position * range;
@@ -121,7 +122,7 @@ void ScrollView::lateUpdate() {
         // Spring back: close the gap by the share a time constant of elasticitySeconds gives.
         velocity = Vec2(0.0f);
         const float share = 1.0f - std::exp(-dt / std::max(elasticitySeconds, 1e-3f));
-        RectTransform* rect = content.get();
+        RectTransform* rect = contentTransform();
         const bool nearlyThere = std::abs(back.x) < 0.5f && std::abs(back.y) < 0.5f;
         if (rect) rect->anchoredPosition += nearlyThere ? back : back * share;
         return;

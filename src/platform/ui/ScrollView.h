@@ -13,7 +13,8 @@ enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
 class ScrollView final : public Component {
 public:
-    Handle<RectTransform> content;    // left empty: the first child's RectTransform, taken when woken
+    // Left empty: the first child's RectTransform, taken when first needed.
+    mutable Handle<RectTransform> content;
     bool horizontal = true;
     bool vertical = false;
     ScrollMovement movement = ScrollMovement::Elastic;
@@ -34,11 +35,11 @@ public:
     bool dragging() const { return dragging_; }
 
 protected:
-    void awake() override;
     void onDisable() override;
     void lateUpdate() override;
 
 private:
+    RectTransform* contentTransform() const;
     // The content's offset from where the movement rule wants it, canvas units (zero when in bounds).
     Vec2 overshoot() const;
     // Moves the content by `delta` canvas units along the enabled axes.

@@ -161,7 +161,10 @@ UiLayout::Mapping UiLayout::Placement::childrenToScreen() const {
 std::optional<UiLayout::Placement> UiLayout::place(const GameObject& object) {
     World& world = object.world();
     const Canvas* canvas = nullptr;
-    if (isRootCanvas(object, canvas)) return rootPlacement(*canvas, screenSize(world), Camera::current(world));
+    if (isRootCanvas(object, canvas)) {
+        const bool inWorld = canvas->renderMode == CanvasRenderMode::WorldSpace;
+        return rootPlacement(*canvas, screenSize(world), inWorld ? Camera::current(world) : nullptr);
+    }
     const Transform* parent = object.transform().parent();
     if (!parent) return std::nullopt;
     const GameObject& parentObject = parent->gameObject();

@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiLayout.h"
 
@@ -50,10 +49,8 @@ int distanceUp(const GameObject* object, const Component* component) {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world), input_(world.system<Input>()) {
-    // Click handlers play sounds: make the audio system now rather than in the middle of a frame.
-    world.system<Audio>();
-}
+// Input is made first, so its input stage runs before this one.
+UiSystem::UiSystem(World& world) : world_(world), input_(world.system<Input>()) {}
 
 GameObject* UiSystem::raycast(Vec2 screenPixels) const {
     GameObject* hit = nullptr;
