@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/Application.h"
+#include "platform/backend/RunWindowed.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/store/PreferenceStore.h"
@@ -127,11 +129,23 @@ void configure(engine::World& world, const Options& options) {
     escenas::registra(world);
 }
 
+// Both runs end alike: the components hear of the quit, then the store is saved.
+int finish(engine::World& world, int exitCode) {
+    world.applicationQuit();
+    return world.prefs().save() ? exitCode : 1;
+}
+
 int runHeadless(engine::World& world, const Options& options) {
     world.loadSceneNow(kEscenaPrimera);
-    world.runFor(options.seconds);
-    world.applicationQuit();
-    return world.prefs().save() ? 0 : 1;
+    const auto frames = std::llround(options.seconds * world.device().effectiveFrameRate());
+    const auto& application = world.system<engine::Application>();
+    for (long long i = 0; i < frames && !application.quitRequested(); ++i) world.step();
+    return finish(world, 0);
+}
+
+int runInWindow(engine::World& world) {
+    world.loadSceneNow(kEscenaPrimera);
+    return finish(world, engine::runWindowed(world));
 }
 
 }  // namespace
@@ -145,11 +159,13 @@ int main(int argc, char** argv) {
         std::cerr << "broadside: " << error.message << '\n' << kUsage;
         return 2;
     }
+    if (!options.headless) {
+        if (const auto display = engine::probeDisplay(); !display.available) {
+            std::cerr << "broadside: cannot open a window (" << display.reason << "); run with --headless\n";
+            return 1;
+        }
+    }
     engine::World world(engine::WorldOptions{options.seed ? *options.seed : clockSeed()});
     configure(world, options);
-    if (!options.headless) {
-        std::cerr << "broadside: the window is not available in this build yet; run with --headless\n";
-        return 1;
-    }
-    return runHeadless(world, options);
+    return options.headless ? runHeadless(world, options) : runInWindow(world);
 }

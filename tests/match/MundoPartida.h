@@ -15,6 +15,7 @@
 #include "match/PoolObjectController.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "match/JugadorDePrueba.h"
 #include "scenes/Escenas.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/AlmacenGoController.h"
@@ -24,25 +25,14 @@
 
 namespace mundoPartida {
 
+using ::JugadorDePrueba;
+
 inline constexpr float kAlturaBalas = 2.0f;
 inline constexpr float kMasaBala = 0.7f;  // kg, the cannon balls' body
 inline constexpr float kPasoFisico = 0.02f;
 
 // Speed a push of `velocidadBala` gives a ball (a force over one physics step).
 inline float rapidez(float velocidadBala) { return velocidadBala * kPasoFisico / kMasaBala; }
-
-class JugadorDePrueba final : public JugadorControlador {
-public:
-    void recibeDano(int dano, const std::string& nombreInstanciador, const std::string& de) override {
-        recibidos.push_back(std::to_string(dano) + " " + nombreInstanciador + " " + de);
-    }
-    void impactoEnBot(const std::string& nombreColisionado, int dano, const std::string& de,
-                      const std::string& nombreBala) override {
-        impactos.push_back(nombreColisionado + " " + std::to_string(dano) + " " + de + " " + nombreBala);
-    }
-    std::vector<std::string> recibidos;
-    std::vector<std::string> impactos;
-};
 
 class BotDePrueba final : public botController {
 public:

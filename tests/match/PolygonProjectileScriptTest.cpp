@@ -8,7 +8,7 @@
 
 #include "bots/botController.h"
 #include "fixtures/Avanzar.h"
-#include "match/JugadorControlador.h"
+#include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
 #include "match/PlantillasBala.h"
 #include "match/PolygonProjectileScript.h"
@@ -42,19 +42,6 @@ public:
     std::vector<Golpe> golpes;
 };
 
-class JugadorGrabador final : public JugadorControlador {
-public:
-    void recibeDano(int dano, const std::string& nombreInstanciador, const std::string& de) override {
-        recibidos.push_back(std::to_string(dano) + " " + nombreInstanciador + " " + de);
-    }
-    void impactoEnBot(const std::string& nombreColisionado, int dano, const std::string& de,
-                      const std::string& nombreBala) override {
-        impactos.push_back(nombreColisionado + " " + std::to_string(dano) + " " + de + " " + nombreBala);
-    }
-    std::vector<std::string> recibidos;
-    std::vector<std::string> impactos;
-};
-
 enum class Tipo { Jugador, Dummy, FueraDePool };
 
 struct Tiro {
@@ -76,7 +63,7 @@ struct Mar {
     GameObject* carpetaJugador = nullptr;
     GameObject* carpetaDummy = nullptr;
     GameObject* barcoJugador = nullptr;
-    JugadorGrabador* jugador = nullptr;
+    JugadorDePrueba* jugador = nullptr;
 
     Mar() {
         carpetaJugador = &world.createObject(std::string(kNombreCarpetaBalasPersonaje));
@@ -84,7 +71,7 @@ struct Mar {
         plantillasBala::registraEfectos(world.templates());
         plantillasBala::registraBalas(world.templates(), {"bala7"});
         barcoJugador = &barco("Jugador", {-50.0f, kAlturaBalas, 0.0f});
-        jugador = &barcoJugador->addComponent<JugadorGrabador>();
+        jugador = &barcoJugador->addComponent<JugadorDePrueba>();
     }
 
     GameObject& barco(const std::string& nombre, const Vec3& donde, bool conControlador = true) {

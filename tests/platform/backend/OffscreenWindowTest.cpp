@@ -2,6 +2,7 @@
 // put where, clicks through SDL's event queue, and texts in every language of the game.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
