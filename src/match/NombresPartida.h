@@ -54,3 +54,4 @@ inline constexpr std::string_view kPlantillaCanones = "CanonesBarco";
 inline constexpr std::string_view kPlantillaCajaPowerUp = "cajaPowerUp";
 // The child of a ship that carries its hull collider.
 inline constexpr std::string_view kNombreCasco = "casco";
+inline constexpr std::string_view kNombreQuilla = "quilla";  // the hull's part below the bullets' height

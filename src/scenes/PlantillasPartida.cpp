@@ -28,8 +28,10 @@ constexpr float kAnchoCasco = 1.8f;
 constexpr float kLargoCasco = 4.4f;
 constexpr float kMasaBarco = 1000.0f;  // kg; bots are moved through their transforms by their motor
 // Ships float at 0.5 m and the bullets fly at 2 m: the hull's collider is raised 1.5 m so that
-// the bullets meet it at its widest.
+// the bullets meet it at its widest. A second capsule, the keel, sits at the water line, where
+// the power-up boxes float (-0.05 m), so that a ship sailing over a box touches it.
 constexpr float kAlturaCasco = 1.5f;
+constexpr float kAlturaQuilla = 0.0f;
 
 // Muzzles sit just outside the hull, so a volley leaves clear of it: bow and stern guns 0.2 m
 // past the ends (the outer pair 0.45 m to the sides and 0.1 m further in, following the hull's
@@ -129,15 +131,25 @@ void registraBalas(engine::Templates& plantillas) {
 
 }  // namespace
 
-engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco, const engine::Color& color) {
-    engine::GameObject& casco = world.createObject(std::string(kNombreCasco), &barco.transform());
-    casco.setLayer(kCapaBarcosYBalas);
-    casco.transform().setLocalPosition({0.0f, kAlturaCasco, 0.0f});
-    auto& capsula = casco.addComponent<engine::CapsuleCollider>();
+namespace {
+
+engine::GameObject& capsulaCasco(engine::World& world, engine::GameObject& barco, std::string_view nombre, float altura) {
+    engine::GameObject& parte = world.createObject(std::string(nombre), &barco.transform());
+    parte.setLayer(kCapaBarcosYBalas);
+    parte.transform().setLocalPosition({0.0f, altura, 0.0f});
+    auto& capsula = parte.addComponent<engine::CapsuleCollider>();
     capsula.setRadius(kAnchoCasco / 2.0f);
     capsula.setHeight(kLargoCasco);
     capsula.setAxis(engine::CapsuleAxis::Z);
+    return parte;
+}
+
+}  // namespace
+
+engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco, const engine::Color& color) {
+    engine::GameObject& casco = capsulaCasco(world, barco, kNombreCasco, kAlturaCasco);
     forma(casco, engine::Shape::Capsule, {kAnchoCasco, kLargoCasco}, color, kOrdenCasco);
+    capsulaCasco(world, barco, kNombreQuilla, kAlturaQuilla);
     return casco;
 }
 

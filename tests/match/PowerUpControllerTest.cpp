@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kCaja = "cajaPrueba";
 constexpr float kSeparacion = 100.0f;  // spawn points far apart, so a box tells which one it is near
+constexpr float kAlturaBarcos = 0.5f;  // ships float at this height
 
 struct Mapa {
     engine::World world;
@@ -183,12 +184,14 @@ TEST(PowerUpController, AnyShipTouchingABoxMovesItAndTheNumberOfBoxesStays) {
     EXPECT_FALSE(fisica.raycast(encima, {0.0f, -1.0f, 0.0f}, 10.0f));
     EXPECT_TRUE(fisica.raycast(encima, {0.0f, -1.0f, 0.0f}, 10.0f, engine::layerBit(kCapaPowerUps)));
 
-    // A bot (no player's hook involved) sails into it.
+    // A bot of the pool's template (no player's hook involved), afloat at its height, sails over it.
     const engine::Vec3 antes = caja->transform().position();
-    engine::GameObject& bot = world.createObject("bot1");
-    bot.transform().setPosition(antes);
-    bot.addComponent<engine::Rigidbody>().setUseGravity(false);
-    bot.addComponent<engine::SphereCollider>().setRadius(1.0f);
+    engine::GameObject* bot = world.instantiate(kPlantillaBot, {antes.x, kAlturaBarcos, antes.z - 6.0f});
+    ASSERT_NE(bot, nullptr);
+    bot->setName("bot1");
+    bot->setActive(true);
+    fixtures::avanzarFrames(world, 1);
+    bot->transform().setPosition({antes.x, kAlturaBarcos, antes.z});
     fixtures::avanzarFrames(world, 3);
 
     EXPECT_TRUE(caja->activeSelf());
