@@ -28,7 +28,7 @@ struct FontFile {
     const char* path;
     int index;  // the face within a collection
 };
-struct FaceSpec {
+struct FaceFonts {
     Face face;
     const char* script;  // ISO 15924, for shaping
     std::array<FontFile, 2> files;  // the first that exists is used
@@ -38,7 +38,7 @@ struct FaceSpec {
 constexpr const char* kNoto = "/usr/share/fonts/truetype/noto/";
 constexpr const char* kNotoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const std::array<FaceSpec, kFaceCount> kFaces{{
+const std::array<FaceFonts, kFaceCount> kFaces{{
     {Face::Latin, "Latn", {{{"NotoSans-Regular.ttf", 0}, {kDejaVu, 0}}}},
     {Face::Arabic, "Arab", {{{"NotoSansArabic-Regular.ttf", 0}, {"NotoNaskhArabic-Regular.ttf", 0}}}},
     {Face::Thai, "Thai", {{{"NotoSansThai-Regular.ttf", 0}, {"/usr/share/fonts/truetype/tlwg/Garuda.ttf", 0}}}},
@@ -349,9 +349,9 @@ bool TextRenderer::open(std::string& error) {
         return false;
     }
     impl_->open = true;
-    for (const FaceSpec& spec : kFaces) {
-        const int f = static_cast<int>(spec.face);
-        for (const FontFile& file : spec.files) {
+    for (const FaceFonts& entry : kFaces) {
+        const int f = static_cast<int>(entry.face);
+        for (const FontFile& file : entry.files) {
             if (!file.path) continue;
             std::string path = file.path[0] == '/' ? file.path : std::string(kNoto) + file.path;
             std::error_code missing;
