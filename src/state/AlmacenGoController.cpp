@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "state/PlantillasProvisionales.h"
 
@@ -29,10 +30,19 @@ void AlmacenGoController::awake() {
     // The real ship and hero models replace these stand-ins when their builders are registered.
     plantillasProvisionales::registraFaltantes(world().templates(), barcos_);
     plantillasProvisionales::registraFaltantes(world().templates(), personajes_);
+    registraSonidos();
 
     catalogoMenu_[static_cast<std::size_t>(TipoSwipe::Barco)] = CatalogoMenu(TipoSwipe::Barco, barcos_);
     catalogoMenu_[static_cast<std::size_t>(TipoSwipe::Bala)] = CatalogoMenu(TipoSwipe::Bala, balas_);
     catalogoMenu_[static_cast<std::size_t>(TipoSwipe::Personaje)] = CatalogoMenu(TipoSwipe::Personaje, personajes_);
+}
+
+// The upgrade and power-up sounds as clips of the world's audio, under their registry names.
+void AlmacenGoController::registraSonidos() {
+    auto& audio = world().system<engine::Audio>();
+    for (const auto* registro : {&sonidosMejoras_, &sonidosPowerUps_})
+        for (const std::string& nombre : *registro)
+            if (!audio.clip(nombre)) audio.addClip(nombre, kDuracionSonidoSegundos);
 }
 
 void AlmacenGoController::llenaRegistros() {

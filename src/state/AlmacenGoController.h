@@ -41,7 +41,10 @@ protected:
     void awake() override;
 
 private:
+    static constexpr float kDuracionSonidoSegundos = 0.6f;  // an upgrade or power-up jingle
+
     void llenaRegistros();
+    void registraSonidos();
 
     std::vector<std::string> balas_;
     std::vector<std::string> barcos_;

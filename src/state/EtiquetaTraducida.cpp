@@ -22,7 +22,11 @@ void EtiquetaTraducida::onEnable() {
         label->text = script->devuelveTexto(gameObject().name());
         return;
     }
-    if (!avisoSinControlador_.empty()) world().log().error(avisoSinControlador_);
+    // The rich-text label says only its own word; the plain one names what is missing.
+    if (!avisoSinControlador_.empty()) {
+        world().log().error(avisoSinControlador_);
+        return;
+    }
     world().log().error(gameObject().name() + ": no se puede traducir, falta " +
                         (script ? "la etiqueta de texto" : "el TraduccionController"));
 }

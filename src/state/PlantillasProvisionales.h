@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in ship and hero models for the catalogue's registries: until the real builder
-// of a template is registered, the name builds a bare object called after it, so every
-// registry entry can already be instantiated.
+// of a template is registered, the name builds an object called after it with a hull shape
+// in a colour of its own, so every registry entry can already be instantiated and told apart.
 
 #include <string>
 #include <vector>

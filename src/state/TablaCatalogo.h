@@ -2,7 +2,8 @@
 // The game's progression data in one place: every ship, cannon skin and hero the
 // player can own (asset, upgrade slots, price, rarity) and the names of every
 // template, sprite, icon and sound the catalogue registers. AlmacenGoController
-// copies it into its registries and menu catalogues; nothing else reads it directly.
+// copies it into its registries and menu catalogues; the scene templates and the pools read
+// its names and counts too.
 
 #include <array>
 #include <optional>

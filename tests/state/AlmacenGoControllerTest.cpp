@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
+#include "platform/render/ShapeRenderer.h"
 #include "state/AlmacenGoController.h"
 #include "state/NombresEstado.h"
 
@@ -122,17 +125,34 @@ TEST(AlmacenGoController, EveryMenuItemPreviewsItsRegistryEntry) {
     }
 }
 
-TEST(AlmacenGoController, ShipAndHeroTemplatesCanBeInstantiatedByName) {
+TEST(AlmacenGoController, ShipAndHeroTemplatesBuildAHullInAColourOfTheirOwn) {
     engine::World world;
     const auto& almacen = world.createObject(std::string(kNombreAlmacenGo)).addComponent<AlmacenGoController>();
     for (const auto* registro : {&almacen.barcos(), &almacen.personajes()}) {
+        std::vector<engine::Color> colores;
         for (const std::string& plantilla : *registro) {
             SCOPED_TRACE(plantilla);
             const engine::GameObject* modelo = world.instantiate(plantilla);
             ASSERT_NE(modelo, nullptr);
             EXPECT_EQ(modelo->name(), plantilla);
+            const auto* forma = modelo->getComponent<engine::ShapeRenderer>();
+            ASSERT_NE(forma, nullptr);
+            EXPECT_EQ(forma->shape, engine::Shape::Capsule);
+            EXPECT_EQ(std::count(colores.begin(), colores.end(), forma->color), 0) << "a colour of its own";
+            colores.push_back(forma->color);
         }
     }
+}
+
+TEST(AlmacenGoController, EveryUpgradeAndPowerUpSoundIsAClip) {
+    engine::World world;
+    const auto& almacen = world.createObject(std::string(kNombreAlmacenGo)).addComponent<AlmacenGoController>();
+    auto& audio = world.system<engine::Audio>();
+    for (const auto* registro : {&almacen.sonidosMejoras(), &almacen.sonidosPowerUps()})
+        for (const std::string& sonido : *registro) {
+            SCOPED_TRACE(sonido);
+            EXPECT_TRUE(audio.clip(sonido).has_value());
+        }
 }
 
 TEST(AlmacenGoController, KeepsATemplateBuilderRegisteredBeforeIt) {

@@ -79,8 +79,10 @@ TYPED_TEST(EtiquetaTraducidaTest, WithoutItsControllerItKeepsItsTextAndLogs) {
     world.log().startCapture();
     engine::TextLabel& texto = creaEtiqueta<TypeParam>(world, "text_fijo_ok");
     EXPECT_EQ(texto.text, "antes");
+    // The rich-text label logs only "ERROR AQUI"; the plain one names what is missing.
     EXPECT_EQ(world.log().count("ERROR AQUI"), esRica ? 1 : 0);
-    EXPECT_TRUE(world.log().contains("text_fijo_ok: no se puede traducir, falta el TraduccionController"));
+    EXPECT_EQ(world.log().contains("text_fijo_ok: no se puede traducir, falta el TraduccionController"), !esRica);
+    EXPECT_EQ(world.log().captured().size(), 1u);
 
     TraduccionController& traducciones = TraduccionController::crea(world);
     texto.gameObject().setActive(false);
@@ -102,8 +104,10 @@ TYPED_TEST(EtiquetaTraducidaTest, WithoutALabelItLogsAndGoesOn) {
     engine::World world;
     TraduccionController::crea(world);
     world.log().startCapture();
+    const bool esRica = std::is_same_v<TypeParam, traduccionTextoFijo>;
     world.createObject("text_fijo_ok").addComponent<TypeParam>();
-    EXPECT_TRUE(world.log().contains("text_fijo_ok: no se puede traducir, falta la etiqueta de texto"));
+    EXPECT_EQ(world.log().count("ERROR AQUI"), esRica ? 1 : 0);
+    EXPECT_EQ(world.log().contains("text_fijo_ok: no se puede traducir, falta la etiqueta de texto"), !esRica);
     EXPECT_FALSE(world.log().contains("exception"));
 }
 
