@@ -7,6 +7,7 @@
 
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/Utf8.h"
 #include "state/NombresEstado.h"
 
 namespace {
@@ -63,18 +64,6 @@ std::string_view recorta(std::string_view celda) {
     return celda.substr(inicio, celda.find_last_not_of(kEspacios) - inicio + 1);
 }
 
-bool esContinuacion(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Bytes of the UTF-8 sequence that starts at `pos`, or 1 when it is not a well-formed one.
-std::size_t largoSecuencia(std::string_view text, std::size_t pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t largo = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (largo == 0 || pos + largo > text.size()) return 1;
-    for (std::size_t i = 1; i < largo; ++i)
-        if (!esContinuacion(static_cast<unsigned char>(text[pos + i]))) return 1;
-    return largo;
-}
-
 }  // namespace
 
 TraduccionController& TraduccionController::crea(engine::World& world) {
@@ -102,17 +91,7 @@ std::string TraduccionController::devuelveTexto(std::string_view key) const {
 
 void TraduccionController::checkeaIdioma() { idiomaActual_ = columnaDe(world().prefs().getString(kClaveIdioma, "")); }
 
-std::string TraduccionController::Reverse(std::string_view text) {
-    std::string reves(text.size(), '\0');
-    std::size_t fin = text.size();
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t largo = largoSecuencia(text, pos);
-        fin -= largo;
-        std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(pos), largo, reves.begin() + static_cast<std::ptrdiff_t>(fin));
-        pos += largo;
-    }
-    return reves;
-}
+std::string TraduccionController::Reverse(std::string_view text) { return engine::Utf8::reverse(text); }
 
 void TraduccionController::seteaTraduccionesRaw(std::span<const std::string_view> filas) {
     if (filas.size() > static_cast<std::size_t>(numTextos))

@@ -89,4 +89,17 @@ bool Utf8::popBack(std::string& text) {
     return true;
 }
 
+std::string Utf8::reverse(std::string_view text) {
+    std::string reversed(text.size(), '\0');
+    std::size_t end = text.size();
+    char32_t ignored = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t bytes = next(text, at, ignored);
+        end -= bytes;
+        text.copy(reversed.data() + end, bytes, at);
+        at += bytes;
+    }
+    return reversed;
+}
+
 }  // namespace engine

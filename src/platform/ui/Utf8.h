@@ -19,6 +19,9 @@ public:
     static std::string_view prefix(std::string_view text, std::size_t characters);
     // Removes the last character; false when there was none.
     static bool popBack(std::string& text);
+    // The characters in reverse order, each kept whole (a malformed byte moves as one), so the
+    // result is as valid as the text was. Arabic texts are stored this way for display.
+    static std::string reverse(std::string_view text);
 
 private:
     // Length in bytes of the character starting at `text[at]` (1 for a malformed byte), and its value.
