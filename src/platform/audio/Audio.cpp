@@ -26,32 +26,46 @@ int Audio::timesPlayed(std::string_view clip) const {
         std::count_if(played_.begin(), played_.end(), [&](const PlayedSound& sound) { return sound.clip == clip; }));
 }
 
+float Audio::levelOf(const AudioSource& source) const {
+    return std::clamp(source.volume, 0.0f, 1.0f) * std::clamp(volume, 0.0f, 1.0f);
+}
+
+void Audio::setOutput(AudioOutput* output) {
+    if (output == output_) return;
+    if (output_)
+        for (const Voice& voice : voices_) output_->stop(voice.source);
+    output_ = output;
+    if (!output_) return;
+    for (const Voice& voice : voices_)
+        if (const AudioSource* source = voice.owner.get(); source && source->isPlaying())
+            output_->start(AudioOutput::Sound{voice.source, voice.clip, levelOf(*source), voice.loop, false});
+}
+
 void Audio::start(AudioSource& source, const AudioClip& clip, float sourceVolume, bool loop, bool oneShot) {
     const float level = std::clamp(sourceVolume, 0.0f, 1.0f) * std::clamp(volume, 0.0f, 1.0f);
     played_.push_back(PlayedSound{clip.name, source.gameObject().name(), level, loop, oneShot,
                                   world_.time().realtimeSinceStartup()});
     if (played_.size() > kLogCapacity) played_.pop_front();
     if (!oneShot) {
-        std::erase_if(voices_, [&](const auto& voice) { return voice.first == source.id(); });
-        voices_.emplace_back(source.id(), source.handleAs<AudioSource>());
+        std::erase_if(voices_, [&](const Voice& voice) { return voice.source == source.id(); });
+        voices_.push_back(Voice{source.id(), source.handleAs<AudioSource>(), clip, loop});
     }
     if (output_) output_->start(AudioOutput::Sound{source.id(), clip, level, loop, oneShot});
 }
 
 void Audio::stop(const AudioSource& source) {
-    std::erase_if(voices_, [&](const auto& voice) { return voice.first == source.id(); });
+    std::erase_if(voices_, [&](const Voice& voice) { return voice.source == source.id(); });
     if (output_) output_->stop(source.id());
 }
 
 void Audio::draw() {
-    std::erase_if(voices_, [&](const auto& voice) {
-        const AudioSource* source = voice.second.get();
+    std::erase_if(voices_, [&](const Voice& voice) {
+        const AudioSource* source = voice.owner.get();
         if (!source || !source->isPlaying()) {
-            if (!source && output_) output_->stop(voice.first);
+            if (!source && output_) output_->stop(voice.source);
             return true;
         }
-        if (output_)
-            output_->setVolume(voice.first, std::clamp(source->volume, 0.0f, 1.0f) * std::clamp(volume, 0.0f, 1.0f));
+        if (output_) output_->setVolume(voice.source, levelOf(*source));
         return false;
     });
 }

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -48,8 +47,9 @@ public:
     int timesPlayed(std::string_view clip) const;
     void clearPlayed() { played_.clear(); }
 
-    // The speaker; null for none. It must outlive the world or be unset first.
-    void setOutput(AudioOutput* output) { output_ = output; }
+    // The speaker; null for none. It must outlive the world or be unset first. The play voices
+    // still sounding (music started before the window opened) start on it from their clip's start.
+    void setOutput(AudioOutput* output);
 
     // AudioSource's calls.
     void start(AudioSource& source, const AudioClip& clip, float volume, bool loop, bool oneShot);
@@ -63,7 +63,15 @@ private:
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::deque<PlayedSound> played_;
     AudioOutput* output_ = nullptr;
-    std::vector<std::pair<std::uint64_t, Handle<AudioSource>>> voices_;  // sources with a play voice
+    struct Voice {  // a source's play voice
+        std::uint64_t source = 0;
+        Handle<AudioSource> owner;
+        AudioClip clip;
+        bool loop = false;
+    };
+    float levelOf(const AudioSource& source) const;
+
+    std::vector<Voice> voices_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -24,20 +25,31 @@ constexpr float kGridHalfWidth = 0.06f;    // m
 constexpr int kGridLines = 15;             // on each side of the camera
 constexpr float kGridShade = 1.12f;        // grid lines are this much lighter than the sea
 constexpr float kGlowAlpha = 0.25f;        // of a point light's glow at intensity 1
-constexpr int kDiscSegments = 16;          // of a particle
 // Triangles are cut to the view widened by this factor on each side, so nothing is sent to the
 // renderer thousands of screens away (the sea reaches far behind the camera).
 constexpr float kGuardBand = 2.0f;
 
 Color lit(Color color, Color light) { return Color{color.r * light.r, color.g * light.g, color.b * light.b, color.a}; }
 
-std::vector<Vec2> disc(Vec2 radii, int segments) {
-    std::vector<Vec2> ring;
-    for (int i = 0; i < segments; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-        ring.emplace_back(std::cos(angle) * radii.x, std::sin(angle) * radii.y);
-    }
-    return ShapeRenderer::triangulate(ring);
+// A disc of radius 1 as triangles, for every round sprite, particle and lamp glow.
+const std::vector<Vec2>& unitDisc() {
+    static const std::vector<Vec2> triangles = [] {
+        std::vector<Vec2> ring;
+        for (int i = 0; i < ShapeRenderer::kCircleSegments; ++i) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                static_cast<float>(ShapeRenderer::kCircleSegments);
+            ring.emplace_back(std::cos(angle), std::sin(angle));
+        }
+        return ShapeRenderer::triangulate(ring);
+    }();
+    return triangles;
+}
+
+// A square of side 2 about the origin as two triangles.
+constexpr Vec2 kUnitQuad[6] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+
+glm::mat4 scaled(const glm::mat4& toWorld, Vec2 radii, bool onXz) {
+    return glm::scale(toWorld, onXz ? Vec3(radii.x, 1.0f, radii.y) : Vec3(radii, 1.0f));
 }
 
 // Sutherland-Hodgman: keeps the part of `polygon` where dot(plane, (p, 1)) >= 0.
@@ -61,20 +73,20 @@ void ScenePainter::draw(World& world, Painter& painter) {
         painter.clear(kNoCamera);
         return;
     }
-    const Vec2 screen = painter.size();
+    const Camera::Projection view = camera->projection(painter.size());
     const Color light = Light::sceneLight(world);
-    if (camera->showSea) drawSea(*camera, screen, light, painter);
+    if (camera->showSea) drawSea(*camera, view, light, painter);
     else painter.clear(lit(camera->backgroundColor, light));
-    collect(world, *camera);
+    collect(world, *camera, view);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
     for (const Item& item : items_)
-        fill(*camera, screen, &points_[item.first], item.count, item.glows ? item.color : lit(item.color, light), painter,
+        fill(view, &points_[item.first], item.count, item.glows ? item.color : lit(item.color, light), painter,
              camera->nearClip);
 }
 
-ScenePainter::Item& ScenePainter::addTriangles(int order, float depth, Color color, const std::vector<Vec2>& flat,
+ScenePainter::Item& ScenePainter::addTriangles(int order, float depth, Color color, std::span<const Vec2> flat,
                                               const glm::mat4& toWorld, bool onXz) {
     Item item{order, depth, color, false, points_.size(), flat.size()};
     for (const Vec2& p : flat) {
@@ -84,16 +96,16 @@ ScenePainter::Item& ScenePainter::addTriangles(int order, float depth, Color col
     return items_.emplace_back(item);
 }
 
-void ScenePainter::collect(World& world, const Camera& camera) {
+void ScenePainter::collect(World& world, const Camera& camera, const Camera::Projection& view) {
     items_.clear();
     points_.clear();
-    std::vector<ParticleSystem::Particle> particles;
+    const glm::mat4 facingCamera = glm::mat4_cast(camera.transform().rotation());
     for (const auto& object : world.objects()) {
         if (!object->activeInHierarchy() || object->destroyPending()) continue;
         const Transform& transform = object->transform();
         const Vec3 position = transform.position();
         if (position.y < camera.seaLevel - kSunkDepth) continue;
-        const float depth = camera.worldToView(position).z;
+        const float depth = view.worldToView(position).z;
         if (depth <= camera.nearClip || depth > camera.farClip) continue;
         const glm::mat4 toWorld = transform.localToWorld();
         for (const auto& component : object->components()) {
@@ -101,44 +113,40 @@ void ScenePainter::collect(World& world, const Camera& camera) {
             if (const auto* shape = dynamic_cast<const ShapeRenderer*>(component.get())) {
                 addTriangles(shape->sortingOrder, depth, shape->color, shape->triangles(), toWorld, true);
             } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                const Vec2 half = sprite->size * 0.5f;
-                const std::vector<Vec2> quad{{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y},
-                                             {-half.x, -half.y}, {half.x, half.y},  {-half.x, half.y}};
                 addTriangles(sprite->sortingOrder, depth, sprite->color,
-                             sprite->round ? disc(half, ShapeRenderer::kCircleSegments) : quad, toWorld, false);
+                             sprite->round ? std::span<const Vec2>(unitDisc()) : std::span<const Vec2>(kUnitQuad),
+                             scaled(toWorld, sprite->size * 0.5f, false), false);
             } else if (const auto* effect = dynamic_cast<const ParticleSystem*>(component.get())) {
-                particles.clear();
-                effect->particles(particles);
-                for (const auto& particle : particles) {
+                particles_.clear();
+                effect->particles(particles_);
+                for (const auto& particle : particles_) {
                     const float radius = effect->sizeMetres * 0.5f * (1.0f - particle.life);
                     // A disc facing the camera: drawn on the camera's own x/y plane.
-                    const glm::mat4 facing = glm::translate(glm::mat4(1.0f), position + particle.offset) *
-                                             glm::mat4_cast(camera.transform().rotation());
-                    addTriangles(0, camera.worldToView(position + particle.offset).z, effect->colorAt(particle.life),
-                                 disc(Vec2(radius), kDiscSegments), facing, false);
+                    const glm::mat4 facing =
+                        glm::translate(glm::mat4(1.0f), position + particle.offset) * facingCamera;
+                    addTriangles(0, view.worldToView(position + particle.offset).z, effect->colorAt(particle.life),
+                                 unitDisc(), scaled(facing, Vec2(radius), false), false);
                 }
             } else if (const auto* lamp = dynamic_cast<const Light*>(component.get());
                        lamp && lamp->type == LightType::Point) {
                 Color glow = lamp->color;
                 glow.a = std::clamp(kGlowAlpha * lamp->intensity, 0.0f, 1.0f);
                 const glm::mat4 flat = glm::translate(glm::mat4(1.0f), position);
-                addTriangles(0, depth, glow, disc(Vec2(lamp->rangeMetres), ShapeRenderer::kCircleSegments), flat, true)
-                    .glows = true;
+                addTriangles(0, depth, glow, unitDisc(), scaled(flat, Vec2(lamp->rangeMetres), true), true).glows = true;
             }
         }
     }
 }
 
-void ScenePainter::drawSea(const Camera& camera, Vec2 screen, Color light, Painter& painter) {
+void ScenePainter::drawSea(const Camera& camera, const Camera::Projection& view, Color light, Painter& painter) {
     // The screen starts as sea; the sky is the part above the horizon. A screen point at
     // (u, v) focal lengths from the centre looks along rotation × (u, v, 1), which points up
     // where the rotation's second row gives a positive dot product with it.
     painter.clear(lit(camera.seaColor, light));
-    const glm::mat3 rotation = glm::mat3_cast(camera.transform().rotation());
-    const Vec3 upward(rotation[0].y, rotation[1].y, rotation[2].y);
-    const float focal = camera.pixelsPerMetre(1.0f, screen);
+    const Vec2 screen = view.screen;
+    const Vec3 upward = view.toView[1];  // the camera's rotation's second row
     const auto skyward = [&](Vec2 pixel) {
-        const Vec2 uv = (pixel - screen * 0.5f) / focal;
+        const Vec2 uv = (pixel - screen * 0.5f) / view.focal;
         return upward.x * uv.x + upward.y * uv.y + upward.z;
     };
     const Vec2 corners[4] = {Vec2(0.0f), Vec2(screen.x, 0.0f), screen, Vec2(0.0f, screen.y)};
@@ -159,7 +167,7 @@ void ScenePainter::drawSea(const Camera& camera, Vec2 screen, Color light, Paint
         painter.fillConvex(screenPoints_, sky);
     }
 
-    const Vec3 eye = camera.transform().position();
+    const Vec3 eye = view.eye;
     const float y = camera.seaLevel;
     Color line = camera.seaColor;
     line.r = std::min(1.0f, line.r * kGridShade);
@@ -168,7 +176,7 @@ void ScenePainter::drawSea(const Camera& camera, Vec2 screen, Color light, Paint
     const float reach = kGridSpacing * kGridLines;
     const float baseX = std::floor(eye.x / kGridSpacing) * kGridSpacing;
     const float baseZ = std::floor(eye.z / kGridSpacing) * kGridSpacing;
-    std::vector<Vec3> grid;
+    grid_.clear();
     for (int i = -kGridLines; i <= kGridLines; ++i) {
         const float x = baseX + kGridSpacing * static_cast<float>(i);
         const float z = baseZ + kGridSpacing * static_cast<float>(i);
@@ -177,29 +185,34 @@ void ScenePainter::drawSea(const Camera& camera, Vec2 screen, Color light, Paint
         const Vec3 alongX[4] = {{eye.x - reach, y, z - kGridHalfWidth}, {eye.x + reach, y, z - kGridHalfWidth},
                                 {eye.x + reach, y, z + kGridHalfWidth}, {eye.x - reach, y, z + kGridHalfWidth}};
         for (const Vec3* quad : {alongZ, alongX})
-            grid.insert(grid.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+            grid_.insert(grid_.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
     }
-    fill(camera, screen, grid.data(), grid.size(), lit(line, light), painter, camera.nearClip);
+    fill(view, grid_.data(), grid_.size(), lit(line, light), painter, camera.nearClip);
 }
 
-void ScenePainter::fill(const Camera& camera, Vec2 screen, const Vec3* triangles, std::size_t count, Color color,
+void ScenePainter::fill(const Camera::Projection& view, const Vec3* triangles, std::size_t count, Color color,
                         Painter& painter, float nearClip) {
     // The view's planes in view space: in front of `nearClip`, and within the guard band.
-    const float focal = camera.pixelsPerMetre(1.0f, screen);
-    const float x = kGuardBand * screen.x * 0.5f / focal, y = kGuardBand * screen.y * 0.5f / focal;
+    const float x = kGuardBand * view.screen.x * 0.5f / view.focal, y = kGuardBand * view.screen.y * 0.5f / view.focal;
     const glm::vec4 planes[5] = {{0.0f, 0.0f, 1.0f, -nearClip}, {-1.0f, 0.0f, x, 0.0f}, {1.0f, 0.0f, x, 0.0f},
                                  {0.0f, -1.0f, y, 0.0f}, {0.0f, 1.0f, y, 0.0f}};
+    const auto inside = [&](const Vec3& p) {
+        return std::all_of(std::begin(planes), std::end(planes),
+                           [&](const glm::vec4& plane) { return glm::dot(glm::vec3(plane), p) + plane.w >= 0.0f; });
+    };
     screenPoints_.clear();
     for (std::size_t t = 0; t + 2 < count; t += 3) {
-        polygon_.assign({camera.worldToView(triangles[t]), camera.worldToView(triangles[t + 1]),
-                         camera.worldToView(triangles[t + 2])});
-        for (const glm::vec4& plane : planes) {
-            clip(polygon_, plane, clipped_);
-            polygon_.swap(clipped_);
+        polygon_.assign({view.worldToView(triangles[t]), view.worldToView(triangles[t + 1]),
+                         view.worldToView(triangles[t + 2])});
+        if (!std::all_of(polygon_.begin(), polygon_.end(), inside)) {
+            for (const glm::vec4& plane : planes) {
+                clip(polygon_, plane, clipped_);
+                polygon_.swap(clipped_);
+            }
         }
         for (std::size_t k = 1; k + 1 < polygon_.size(); ++k)
             for (const Vec3& corner : {polygon_[0], polygon_[k], polygon_[k + 1]})
-                screenPoints_.push_back(camera.viewToScreen(corner, screen));
+                screenPoints_.push_back(view.viewToScreen(corner));
     }
     painter.fillTriangles(screenPoints_, color);
 }

@@ -4,13 +4,15 @@
 // the furthest to the nearest (lower sorting orders first), all darkened by the scene's light.
 // Objects sunk more than kSunkDepth below the sea are hidden by the water.
 
+#include <span>
 #include <vector>
 
 #include "platform/core/Maths.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace engine {
 
-class Camera;
 class Painter;
 class World;
 
@@ -31,19 +33,21 @@ private:
     };
 
     // Adds `flat` (triangles on the object's x/z plane, or x/y) placed by `toWorld`.
-    Item& addTriangles(int order, float depth, Color color, const std::vector<Vec2>& flat, const glm::mat4& toWorld,
+    Item& addTriangles(int order, float depth, Color color, std::span<const Vec2> flat, const glm::mat4& toWorld,
                        bool onXz);
-    void collect(World& world, const Camera& camera);
-    void drawSea(const Camera& camera, Vec2 screen, Color light, Painter& painter);
+    void collect(World& world, const Camera& camera, const Camera::Projection& view);
+    void drawSea(const Camera& camera, const Camera::Projection& view, Color light, Painter& painter);
     // Clips world-space triangles to the view (from `nearClip` metres on), projects and fills them.
-    void fill(const Camera& camera, Vec2 screen, const Vec3* triangles, std::size_t count, Color color,
-              Painter& painter, float nearClip);
+    void fill(const Camera::Projection& view, const Vec3* triangles, std::size_t count, Color color, Painter& painter,
+              float nearClip);
 
     std::vector<Item> items_;
     std::vector<Vec3> points_;
     std::vector<Vec2> screenPoints_;
     std::vector<Vec3> polygon_;
     std::vector<Vec3> clipped_;
+    std::vector<Vec3> grid_;
+    std::vector<ParticleSystem::Particle> particles_;
 };
 
 }  // namespace engine

@@ -117,7 +117,12 @@ struct TextRenderer::Impl {
     std::array<std::string, kFaceCount> paths;  // "" where the face's font is missing
     std::array<int, kFaceCount> indexes{};
     std::array<TTF_Font*, kFaceCount> probes{};
-    std::map<std::tuple<int, int, int>, TTF_Font*> fonts;  // (face, pixels, style)
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::tuple<int, int, int>, OpenFont> fonts;  // (face, pixels, style)
+    std::uint64_t fontUses = 0;
 
     struct Entry {
         PixelImage image;
@@ -167,21 +172,33 @@ struct TextRenderer::Impl {
 
     TTF_Font* font(Face face, int pixels, int style) {
         const auto key = std::make_tuple(static_cast<int>(face), pixels, style);
-        if (auto found = fonts.find(key); found != fonts.end()) return found->second;
+        if (auto found = fonts.find(key); found != fonts.end()) {
+            found->second.lastUse = ++fontUses;
+            return found->second.font;
+        }
         const std::string& path = paths[static_cast<int>(face)];
         if (path.empty()) return nullptr;
-        if (fonts.size() >= kMaxOpenFonts) closeFonts();
+        if (fonts.size() >= kMaxOpenFonts) closeLeastRecentFont();
         TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), pixels, indexes[static_cast<int>(face)]);
         if (!opened) return nullptr;
         TTF_SetFontStyle(opened, style);
         TTF_SetFontScriptName(opened, kFaces[static_cast<int>(face)].script);
         TTF_SetFontDirection(opened, face == Face::Arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        fonts.emplace(key, opened);
+        fonts.emplace(key, OpenFont{opened, ++fontUses});
         return opened;
     }
 
+    // Makes room for one more font; a font pointer is only good until the next font() call.
+    void closeLeastRecentFont() {
+        const auto oldest = std::min_element(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        fonts.erase(oldest);
+    }
+
     void closeFonts() {
-        for (auto& [key, opened] : fonts) TTF_CloseFont(opened);
+        for (auto& [key, opened] : fonts) TTF_CloseFont(opened.font);
         fonts.clear();
     }
 
@@ -284,11 +301,15 @@ PixelImage TextRenderer::Impl::draw(const Request& request) {
     // Line metrics, then the block.
     std::vector<int> ascents, heights;
     int blockWidth = 0, blockHeight = 0;
-    TTF_Font* baseFont = font(Face::Latin, pixelsOf(base, scale), 0);
+    int baseAscent = 0, baseDescent = 0;  // read now: measuring may close the font
+    if (TTF_Font* baseFont = font(Face::Latin, pixelsOf(base, scale), 0)) {
+        baseAscent = TTF_FontAscent(baseFont);
+        baseDescent = TTF_FontDescent(baseFont);
+    }
     for (Line& line : lines) {
         for (Run& run : line.runs) measure(run);  // merged runs are shaped as a whole
         line.width = 0.0f;
-        int ascent = baseFont ? TTF_FontAscent(baseFont) : 0, descent = baseFont ? TTF_FontDescent(baseFont) : 0;
+        int ascent = baseAscent, descent = baseDescent;
         for (const Run& run : line.runs) {
             line.width += run.width;
             if (TTF_Font* f = runFont(run)) {

@@ -40,6 +40,13 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
+// While a field is being edited, only its editing keys go down: the letters of WASD and the
+// space are typed text there, and Escape or an arrow must not steer or leave the game. Keys
+// let go still reach it, so none stays held.
+bool reachesGame(Key key, bool down, bool editingText) {
+    return !down || !editingText || key == Key::Return || key == Key::Backspace;
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -191,7 +198,8 @@ void Window::pumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (const auto key = keyOf(event.key.keysym.sym);
-                    key && (!event.key.repeat || *key == Key::Backspace))
+                    key && (!event.key.repeat || *key == Key::Backspace) &&
+                    reachesGame(*key, event.type == SDL_KEYDOWN, input.textEntryWanted))
                     input.queueKey(*key, event.type == SDL_KEYDOWN);
                 break;
             case SDL_TEXTINPUT: input.queueText(event.text.text); break;

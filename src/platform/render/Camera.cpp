@@ -18,14 +18,19 @@ float Camera::pixelsPerMetre(float depth, Vec2 screenPixels) const {
     return depth > 0.0f ? focal / depth : 0.0f;
 }
 
+Camera::Projection Camera::projection(Vec2 screenPixels) const {
+    return Projection{glm::mat3_cast(glm::inverse(transform().rotation())), transform().position(), screenPixels,
+                      pixelsPerMetre(1.0f, screenPixels)};
+}
+
 Vec2 Camera::viewToScreen(const Vec3& view, Vec2 screenPixels) const {
-    const float perMetre = pixelsPerMetre(view.z, screenPixels);
-    return screenPixels * 0.5f + Vec2(view.x, view.y) * perMetre;
+    return projection(screenPixels).viewToScreen(view);
 }
 
 Vec3 Camera::worldToScreenPoint(const Vec3& world, Vec2 screenPixels) const {
-    const Vec3 view = worldToView(world);
-    return Vec3(viewToScreen(view, screenPixels), view.z);
+    const Projection onScreen = projection(screenPixels);
+    const Vec3 view = onScreen.worldToView(world);
+    return Vec3(onScreen.viewToScreen(view), view.z);
 }
 
 Camera* Camera::current(const World& world) {

@@ -12,6 +12,20 @@ class World;
 
 class Camera final : public Component {
 public:
+    // The projection onto one screen, worked out once for many points (a frame's worth): valid
+    // while the camera stays where it is.
+    struct Projection {
+        glm::mat3 toView{1.0f};  // world directions to the camera's frame
+        Vec3 eye{0.0f};
+        Vec2 screen{0.0f};       // pixels
+        float focal = 0.0f;      // pixels per metre at a depth of 1 m
+
+        Vec3 worldToView(const Vec3& world) const { return toView * (world - eye); }
+        Vec2 viewToScreen(const Vec3& view) const {
+            return screen * 0.5f + Vec2(view.x, view.y) * (view.z > 0.0f ? focal / view.z : 0.0f);
+        }
+    };
+
     float fieldOfView = 60.0f;    // vertical, degrees
     float nearClip = 0.3f;        // m; nothing nearer is drawn
     float farClip = 1000.0f;      // m; nothing further is drawn
@@ -30,6 +44,7 @@ public:
     Vec2 viewToScreen(const Vec3& view, Vec2 screenPixels) const;
     // Pixels per metre across the view at `depth` metres.
     float pixelsPerMetre(float depth, Vec2 screenPixels) const;
+    Projection projection(Vec2 screenPixels) const;
 
     // The camera the world is seen through: the active, enabled camera of highest depth
     // (the first created among equals), or null.

@@ -57,7 +57,18 @@ std::vector<Vec2> ShapeRenderer::outline() const {
     return points;
 }
 
-std::vector<Vec2> ShapeRenderer::triangles() const { return triangulate(outline()); }
+const std::vector<Vec2>& ShapeRenderer::triangles() const {
+    const bool current = trianglesBuilt_ && builtShape_ == shape && builtSize_ == size &&
+                         (shape != Shape::Polygon || builtPolygon_ == polygon);
+    if (current) return triangles_;
+    triangles_ = triangulate(outline());
+    trianglesBuilt_ = true;
+    builtShape_ = shape;
+    builtSize_ = size;
+    if (shape == Shape::Polygon) builtPolygon_ = polygon;
+    else builtPolygon_.clear();
+    return triangles_;
+}
 
 std::vector<Vec2> ShapeRenderer::triangulate(const std::vector<Vec2>& outline) {
     std::vector<Vec2> ring = outline;

@@ -27,11 +27,18 @@ public:
     // The outline on the x/z plane, metres (x, z), anticlockwise seen from above.
     std::vector<Vec2> outline() const;
     // The filled shape as triangles (three points each) on the same plane; concave polygons
-    // are cut into ears.
-    std::vector<Vec2> triangles() const;
+    // are cut into ears. Kept until the shape, its size or its corners change.
+    const std::vector<Vec2>& triangles() const;
 
     // Triangles of any simple outline (either winding), three points each.
     static std::vector<Vec2> triangulate(const std::vector<Vec2>& outline);
+
+private:
+    mutable std::vector<Vec2> triangles_;
+    mutable bool trianglesBuilt_ = false;
+    mutable Shape builtShape_ = Shape::Circle;  // what triangles_ was cut from
+    mutable Vec2 builtSize_{0.0f};
+    mutable std::vector<Vec2> builtPolygon_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/ui/Canvas.h"
+
 namespace engine {
 
 CanvasGroup::Effect CanvasGroup::step(const Effect& above, const GameObject& object) {
@@ -14,8 +16,13 @@ CanvasGroup::Effect CanvasGroup::step(const Effect& above, const GameObject& obj
 }
 
 CanvasGroup::Effect CanvasGroup::combined(const GameObject& object) {
+    // Up to the root canvas's object, as the layout walks: what lies above a canvas is no UI.
+    const Canvas* root = Canvas::rootOf(object);
     std::vector<const GameObject*> path;
-    for (const Transform* t = &object.transform(); t; t = t->parent()) path.push_back(&t->gameObject());
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        path.push_back(&t->gameObject());
+        if (root && &t->gameObject() == &root->gameObject()) break;
+    }
     Effect effect;
     for (auto it = path.rbegin(); it != path.rend(); ++it) effect = step(effect, **it);
     return effect;

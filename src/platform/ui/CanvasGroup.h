@@ -23,7 +23,8 @@ public:
     };
     // The effect on `object`, given `above`, the effect on its parent.
     static Effect step(const Effect& above, const GameObject& object);
-    // The effect of every group at or above `object`.
+    // The effect of every group at or above `object`, up to and including its root canvas's
+    // object (the groups the UI layout applies to it).
     static Effect combined(const GameObject& object);
 };
 

@@ -35,7 +35,7 @@ public:
 
     // --- this frame's input ---
     bool held(Key key) const;      // down at the end of the frame's queue
-    bool pressed(Key key) const;   // went down this frame (a key repeat counts again)
+    bool pressed(Key key) const;   // went down this frame (the window passes on a held key's repeats for Backspace only)
     bool released(Key key) const;  // went up this frame
     bool backPressed() const { return pressed(Key::Back); }
     bool spacePressed() const { return pressed(Key::Space); }

@@ -116,14 +116,23 @@ void UiSystem::steerJoystick(Vec2 position) {
     joystick->setAxes(axes.x, axes.y);
 }
 
+Joystick* UiSystem::firstEnabledJoystick() const {
+    for (const auto& object : world_.objects()) {
+        if (!object->activeInHierarchy() || object->destroyPending()) continue;
+        for (Joystick* joystick : object->getComponents<Joystick>())
+            if (joystick->enabled()) return joystick;
+    }
+    return nullptr;
+}
+
 void UiSystem::arrowKeys() {
     if (joystick_) return;  // the pointer has it
     const bool held = input_.held(Key::Left) || input_.held(Key::Right) || input_.held(Key::Up) || input_.held(Key::Down);
     const bool letGo = input_.released(Key::Left) || input_.released(Key::Right) || input_.released(Key::Up) ||
                        input_.released(Key::Down);
     if (!held && !letGo) return;  // leave the axes to whoever else sets them
-    Joystick* joystick = world_.findComponent<Joystick>();
-    if (!joystick || !joystick->enabled()) return;
+    Joystick* joystick = firstEnabledJoystick();
+    if (!joystick) return;
     Vec2 axes(static_cast<float>(input_.held(Key::Right)) - static_cast<float>(input_.held(Key::Left)),
               static_cast<float>(input_.held(Key::Up)) - static_cast<float>(input_.held(Key::Down)));
     if (glm::length(axes) > 1.0f) axes = glm::normalize(axes);

@@ -45,6 +45,8 @@ private:
     void flushDrag();
     void steerJoystick(Vec2 position);
     void arrowKeys();
+    // The joystick the arrow keys drive: the first enabled one on an active object.
+    Joystick* firstEnabledJoystick() const;
     void typing();
 
     World& world_;

@@ -250,4 +250,108 @@ TEST_F(OffscreenWindow, TextsInEveryLanguageOfTheGameHaveAllTheirGlyphs) {
     EXPECT_EQ(text.missingGlyphs("\U000F0000"), 1);
 }
 
+TEST_F(OffscreenWindow, ArrowKeysDriveTheFirstEnabledJoystick) {
+    GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    Joystick& off = world.createObject("disabled", &canvas.transform()).addComponent<Joystick>();
+    off.setEnabled(false);
+    Joystick& on = world.createObject("enabled", &canvas.transform()).addComponent<Joystick>();
+    window->pushKey("Right", true);
+    frame();
+    EXPECT_EQ(on.direction(), Vec2(1.0f, 0.0f));
+    EXPECT_EQ(off.direction(), Vec2(0.0f));
+}
+
+TEST_F(OffscreenWindow, DraggingThePointerOnTheJoystickSetsItsAxes) {
+    GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<Canvas>().referenceResolution = Vec2(1280.0f, 720.0f);
+    GameObject& object = world.createObject("joystick", &canvas.transform());
+    auto& rect = object.addComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.0f);
+    rect.anchoredPosition = Vec2(100.0f, 100.0f);
+    rect.sizeDelta = Vec2(200.0f, 200.0f);
+    object.addComponent<Image>();
+    Joystick& joystick = object.addComponent<Joystick>();
+    frame();
+    const Rect area = rect.screenRect();
+    const float radius = area.width() * 0.5f;
+    window->pushPointer(PointerEvent::Kind::Down, area.center());
+    frame();
+    EXPECT_NEAR(glm::length(joystick.direction()), 0.0f, 1e-4f);
+    window->pushPointer(PointerEvent::Kind::Move, area.center() + Vec2(radius * 0.5f, -radius * 0.25f));
+    frame();
+    EXPECT_NEAR(joystick.horizontal(), 0.5f, 0.02f);
+    EXPECT_NEAR(joystick.vertical(), -0.25f, 0.02f);
+    window->pushPointer(PointerEvent::Kind::Move, area.center() + Vec2(0.0f, radius * 3.0f));  // beyond the rim
+    frame();
+    EXPECT_NEAR(joystick.horizontal(), 0.0f, 0.02f);
+    EXPECT_NEAR(joystick.vertical(), 1.0f, 0.02f);
+}
+
+TEST_F(OffscreenWindow, EscapeIsBackAndSpaceFiresUnlessAFieldIsBeingEdited) {
+    struct Press {
+        const char* key;
+        Key meaning;
+        bool editing;
+        bool reachesGame;
+    };
+    const Press presses[] = {
+        {"Escape", Key::Back, false, true},   {"Space", Key::Space, false, true},
+        {"Escape", Key::Back, true, false},   {"Space", Key::Space, true, false},
+        {"W", Key::Up, true, false},          {"Left", Key::Left, true, false},
+        {"Return", Key::Return, true, true},  {"Backspace", Key::Backspace, true, true},
+    };
+    Input& input = world.system<Input>();
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.key) + (press.editing ? " while editing" : ""));
+        input.textEntryWanted = press.editing;
+        window->pushKey(press.key, true);
+        window->pumpEvents();
+        input.readInput();
+        EXPECT_EQ(input.pressed(press.meaning), press.reachesGame);
+        EXPECT_EQ(input.held(press.meaning), press.reachesGame);
+        window->pushKey(press.key, false);
+        window->pumpEvents();
+        input.readInput();
+        EXPECT_FALSE(input.held(press.meaning));
+        EXPECT_EQ(input.released(press.meaning), press.reachesGame);
+    }
+    input.textEntryWanted = false;
+    window->pushKey("Escape", true);
+    window->pumpEvents();
+    input.readInput();
+    EXPECT_TRUE(input.backPressed());
+    window->pushKey("Space", true);
+    window->pumpEvents();
+    input.readInput();
+    EXPECT_TRUE(input.spacePressed());
+    EXPECT_TRUE(input.spaceHeld());
+}
+
+TEST_F(OffscreenWindow, ClosingTheWindowAsksTheLoopToEnd) {
+    frame();
+    EXPECT_FALSE(window->closeRequested());
+    window->pushClose();
+    frame();
+    EXPECT_TRUE(window->closeRequested());
+}
+
+TEST_F(OffscreenWindow, AHalfFadedCanvasGroupHalvesAnImagesColour) {
+    // No camera: the screen behind the UI is the plain no-camera colour.
+    GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject& cover = world.createObject("cover", &canvas.transform());
+    cover.addComponent<RectTransform>().stretchToParent();
+    cover.addComponent<Image>().color = kRed;
+    const PixelImage faded = capture("faded");
+    canvas.getComponent<CanvasGroup>()->alpha = 0.0f;
+    const PixelImage behind = capture("behind");
+    const Color back = behind.at(kWidth / 2, kHeight / 2);
+    const Color half{0.5f + 0.5f * back.r, 0.5f * back.g, 0.5f * back.b, 1.0f};
+    EXPECT_TRUE(near(faded.at(kWidth / 2, kHeight / 2), half));
+    EXPECT_TRUE(near(faded.at(3, 3), half));
+    EXPECT_FALSE(near(faded.at(kWidth / 2, kHeight / 2), kRed));
+}
+
 }  // namespace
