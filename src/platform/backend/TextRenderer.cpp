@@ -244,7 +244,16 @@ PixelImage TextRenderer::Impl::draw(const Request& request) {
         // One paragraph: up to the next '\n'.
         std::size_t end = at;
         while (end < glyphs.size() && glyphs[end].c != '\n') ++end;
-        bool rtl = false, decided = false;
+        bool rtl = false;
+        for (std::size_t i = at; i < end; ++i)
+            if (const Script script = scriptOf(glyphs[i].c); script != Script::Common) {
+                rtl = script == Script::Arabic;
+                break;
+            }
+        // The game keeps its Arabic texts in display order, character by character from the left
+        // (its translation lookup reverses them): put such a paragraph back in reading order
+        // before it is shaped and laid out right to left.
+        if (rtl) std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(at), glyphs.begin() + static_cast<std::ptrdiff_t>(end));
         Face current = kNoFace;
         for (std::size_t i = at; i < end; ++i) {
             Glyph& g = glyphs[i];
@@ -252,11 +261,6 @@ PixelImage TextRenderer::Impl::draw(const Request& request) {
             g.face = choose(g.c, current, han);
             if (g.face == kNoFace) g.face = Face::Latin;  // drawn as the font's missing-glyph box
             current = g.face;
-            const Script script = scriptOf(g.c);
-            if (!decided && script != Script::Common) {
-                decided = true;
-                rtl = script == Script::Arabic;
-            }
         }
         // Words: cut where a line may break; each word is a list of runs of one face and style.
         Line line;

@@ -2,7 +2,9 @@
 // Turns label texts into pictures with real fonts: every character is drawn with a font of its
 // script (Latin and Cyrillic, Arabic, Thai, Japanese, Korean, Chinese; a Han character takes the
 // Japanese face in a text with kana, the Korean one in a text with hangul, the Chinese one
-// otherwise), Arabic is shaped and runs right to left, and lines wrap at a width (between words,
+// otherwise), Arabic is shaped and runs right to left (a paragraph whose first letter is Arabic
+// comes in display order, as the game stores it, and is put back in reading order first), and
+// lines wrap at a width (between words,
 // and between characters of scripts written without spaces). Rendered texts are kept while used.
 
 #include <cstdint>

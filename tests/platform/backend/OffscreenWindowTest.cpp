@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Utf8.h"
 
 using namespace engine;
 
@@ -215,7 +216,7 @@ TEST_F(OffscreenWindow, ArrowKeysAndWasdSetTheJoystickAxes) {
 TEST_F(OffscreenWindow, TextsInEveryLanguageOfTheGameHaveAllTheirGlyphs) {
     struct Sample {
         const char* language;
-        const char* text;
+        std::string text;
     };
     const Sample samples[] = {
         {"English", "Play! Coins: 1,250 - \"Level up\""},
@@ -231,7 +232,8 @@ TEST_F(OffscreenWindow, TextsInEveryLanguageOfTheGameHaveAllTheirGlyphs) {
         {"Japanese", "ゲームを始める！船をアップグレード、コイン獲得。"},
         {"Korean", "게임 시작! 배를 업그레이드하고 코인을 얻으세요."},
         {"Thai", "เริ่มเกม! อัปเกรดเรือของคุณและรับเหรียญ"},
-        {"Arabic", "ابدأ اللعبة! طوّر سفينتك واحصل على 50 قطعة ذهبية."},
+        // In display order, as the game's translations hand Arabic to its labels.
+        {"Arabic", Utf8::reverse("ابدأ اللعبة! طوّر سفينتك واحصل على 50 قطعة ذهبية.")},
     };
     TextRenderer& text = window->text();
     for (const Sample& sample : samples) {
