@@ -298,6 +298,19 @@ TEST(PolygonProjectileScript, ABallNeverStopsOnItsShootersHullNorOnItsOtherBalls
     EXPECT_NE(segunda.impactP(), nullptr);
 }
 
+TEST(PolygonProjectileScript, AColliderWithNoParentIsNoImpactAndTheBallFliesOn) {
+    Mar mar;
+    GameObject& boya = mar.world.createObject("boya");  // a root collider on the ships' layer
+    boya.setLayer(kCapaBarcosYBalas);
+    boya.transform().setPosition({0.0f, kAlturaBalas, 8.0f});
+    boya.addComponent<engine::SphereCollider>().setRadius(0.5f);
+    BotGrabador& blanco = mar.bot("bot4", {0.0f, kAlturaBalas, 16.0f});
+    PolygonProjectileScript& bala = mar.dispara({});
+    ASSERT_TRUE(mar.hasta([&] { return bala.impactoContraAlgo(); }, 120));
+    EXPECT_GT(bala.transform().position().z, 9.0f) << "it met the bot behind the buoy, not the buoy";
+    EXPECT_EQ(blanco.golpes, (std::vector<Golpe>{{40, "h", true}}));
+}
+
 TEST(PolygonProjectileScript, AMissingReceiverIsSkippedAndTheBallStillRetires) {
     Mar mar;
     GameObject& sinControlador = mar.barco("bot3", {0.0f, kAlturaBalas, 10.0f}, false);
