@@ -121,6 +121,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;    // it or an ancestor is to be destroyed at the end of the frame
     bool destroyRequested_ = false;  // destroy() was called on it
+    bool retired_ = false;           // its callbacks are done; freed at once
     bool keepAcrossLoads_ = false;
     std::uint64_t creationOrder_ = 0;
     Transform transform_;

@@ -265,12 +265,11 @@ void World::step(double seconds) {
     time_.time_ += time_.deltaTime_;
     ++time_.frameCount_;
 
-    std::deque<std::function<void()>> events;
     {
         std::lock_guard lock(postedMutex_);
-        events.swap(posted_);
+        delivering_.swap(posted_);  // both keep their capacity: no allocation once warmed up
     }
-    for (auto& event : events) {
+    for (auto& event : delivering_) {
         try {
             event();
         } catch (const std::exception& error) {
@@ -279,6 +278,7 @@ void World::step(double seconds) {
             log_.error("exception in a posted event: unknown exception");
         }
     }
+    delivering_.clear();
 
     runFixedSteps();
     forEachSystem([](WorldSystem& system) { system.readInput(); });
@@ -495,7 +495,6 @@ void World::processDestructions() {
         for (const auto& handle : doomed)
             if (GameObject* object = handle.get(); object && object->destroyRequested_) destroyNow(*object);
     }
-    compactComponents();
 }
 
 void World::destroyNow(GameObject& object) {
@@ -545,19 +544,10 @@ void World::retireObjects(const std::vector<GameObject*>& objects) {
         }
         o->life_.reset();
     }
-    componentsDirty_ = true;
-    const std::unordered_set<GameObject*> freed(objects.begin(), objects.end());
-    std::erase_if(objects_, [&](const auto& o) { return freed.count(o.get()) > 0; });
-}
-
-void World::compactComponents() {
-    // Components of freed objects are gone; drop their entries before anything walks the list.
-    if (!componentsDirty_) return;
-    componentsDirty_ = false;
-    std::unordered_set<Component*> alive;
-    for (const auto& object : objects_)
-        for (const auto& c : object->components_) alive.insert(c.get());
-    std::erase_if(components_, [&](Component* c) { return alive.count(c) == 0; });
+    // Drop the freed components from the frame's list while they can still be read, then the objects.
+    std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+    for (GameObject* o : objects) o->retired_ = true;
+    std::erase_if(objects_, [](const auto& o) { return o->retired_; });
 }
 
 void World::processSceneLoads() {
@@ -600,7 +590,6 @@ bool World::replaceScene(std::string_view name) {
         if (!object->transform().parent() && !object->keepAcrossLoads_) leaving.push_back(object->handle());
     for (auto& handle : leaving)
         if (GameObject* object = handle.get()) destroyNow(*object);
-    compactComponents();
     scenes_.active_ = std::string(name);
     const SceneBuilder build = *builder;  // the builder may register scenes
     try {

@@ -207,7 +207,6 @@ private:
     void retireObjects(const std::vector<GameObject*>& objects);
     void refreshDestroyPending(GameObject& object, bool parentPending);
     void collectTree(GameObject& object, std::vector<GameObject*>& out);
-    void compactComponents();
 
     Time time_;
     Random random_;
@@ -220,8 +219,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextCreationOrder_ = 0;
-    std::vector<Component*> components_;   // registration order; compacted after destructions
-    bool componentsDirty_ = false;
+    std::vector<Component*> components_;   // registration order; freed ones are dropped as they go
     std::vector<Component*> pendingStart_;
     int deferDepth_ = 0;
     std::vector<Component*> deferred_;
@@ -241,7 +239,8 @@ private:
 
     double fixedAccumulator_ = 0.0;
     std::mutex postedMutex_;
-    std::deque<std::function<void()>> posted_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> delivering_;  // the frame's share of posted_, being run
 };
 
 }  // namespace engine
