@@ -21,10 +21,9 @@ void Component::schedule(const MethodKey& key, MethodThunk thunk, float delay, f
 }
 
 void Component::cancel(const MethodKey& key, bool matchKey) {
-    std::vector<std::uint32_t> matching;
-    for (std::uint32_t slot : calls_)
-        if (!matchKey || world().callMatches(slot, key)) matching.push_back(slot);
-    for (std::uint32_t slot : matching) world().releaseCall(slot);
+    // From the back: releasing a call removes it from calls_.
+    for (std::size_t i = calls_.size(); i-- > 0;)
+        if (!matchKey || world().callMatches(calls_[i], key)) world().releaseCall(calls_[i]);
 }
 
 bool Component::invoking(const MethodKey& key, bool matchKey) const {

@@ -190,9 +190,11 @@ void World::propagateActivation(GameObject& object, bool parentActive) {
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     if (!active) stopRoutinesOfObject(object);
-    std::vector<Component*> components;
-    for (const auto& c : object.components_) components.push_back(c.get());
-    for (Component* c : components) {
+    // By index over the count at the start: callbacks may add components (those wake on their
+    // own) but none is freed before the end of the frame. Nothing is allocated here.
+    const std::size_t count = object.components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = object.components_[i].get();
         if (c->awakePending_ || c->destroyed_) continue;
         if (!active) {
             deliverEnable(*c, false);
@@ -202,8 +204,9 @@ void World::propagateActivation(GameObject& object, bool parentActive) {
             deliverEnable(*c, true);
         }
     }
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) propagateActivation(child->gameObject(), object.activeInHierarchy_);
+    const auto& children = object.transform().children();  // a callback may reparent: re-read the size
+    for (std::size_t i = 0; i < children.size(); ++i)
+        propagateActivation(children[i]->gameObject(), object.activeInHierarchy_);
 }
 
 void World::componentEnabledChanged(Component& component) {

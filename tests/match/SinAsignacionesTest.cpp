@@ -1,0 +1,81 @@
+// Once a match runs, its frames allocate nothing: pooled bullets fly, sweep and retire, bots and
+// waves are pooled, and the engine reuses its schedules, heaps and lists. This program counts every
+// call of operator new while a frame runs.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "match/MundoPartida.h"
+
+namespace {
+std::atomic<long> asignaciones{0};
+std::atomic<bool> contando{false};
+}  // namespace
+
+void* operator new(std::size_t bytes) {
+    if (contando.load(std::memory_order_relaxed)) asignaciones.fetch_add(1, std::memory_order_relaxed);
+    if (void* memoria = std::malloc(bytes ? bytes : 1)) return memoria;
+    throw std::bad_alloc();
+}
+// The matching deletes (GCC cannot tell that these pair with the operator new above).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memoria) noexcept { std::free(memoria); }
+void operator delete(void* memoria, std::size_t) noexcept { std::free(memoria); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using mundoPartida::Mundo;
+
+// A bot that only counts its hits: recording them as text would allocate in the frame.
+class BotQueCuenta final : public botController {
+public:
+    void recibeDano(int, const std::string&, bool) override { ++golpes; }
+    int golpes = 0;
+};
+
+TEST(SinAsignaciones, FramesOfAMatchWithVolleysInFlightAllocateNothing) {
+    Mundo mundo;
+    mundo.pool->precargaBalasDummys();
+    std::vector<BotQueCuenta*> bots;
+    for (int i = 0; i < 6; ++i)
+        bots.push_back(&mundo.creaNave("bot" + std::to_string(i), {static_cast<float>(i) * 8.0f - 20.0f, 0.5f, 12.0f}, 0.0f)
+                            .addComponent<BotQueCuenta>());
+    MensajeEvento volea;
+    volea.socketId = "bot0";
+    volea.px = -12.0f;  // every shot meets the bot at x -12, so every bullet has made its impact
+    volea.dw = 1.0f;    // heading +z, towards the bots
+    volea.i1 = 1;      // numBalas
+    volea.i2 = 1;      // tipoDisparo: one bullet a volley
+    volea.i3 = 30;
+    volea.i4 = 1;      // an effect bullet, always pooled
+    // A bullet is busy for its flight (about 0.7 s over this range) and the 3.5 s its retire
+    // takes: at one shot every 0.25 s about 17 of the row's 28 are busy, so none is made outside it.
+    volea.i6 = 10;
+    volea.s2 = "h";
+    volea.f1 = 500.0f;
+
+    // A pooled bullet makes its effects the first time it flies: the first 30 shots fly every
+    // bullet of the row at least once before the count starts.
+    constexpr int kTandasDeCalentamiento = 30;
+    long enFrames = 0;
+    for (int tanda = 0; tanda < kTandasDeCalentamiento + 12; ++tanda) {
+        mundo.generador->generaDisparo(volea, true);
+        for (int frame = 0; frame < 15; ++frame) {
+            const long antes = asignaciones.load();
+            contando = true;
+            mundo.world.step();
+            contando = false;
+            if (tanda >= kTandasDeCalentamiento) enFrames += asignaciones.load() - antes;
+        }
+    }
+    EXPECT_EQ(enFrames, 0);
+    EXPECT_GT(bots[1]->golpes, kTandasDeCalentamiento) << "the shots kept landing while counted";
+}
+
+}  // namespace
