@@ -21,11 +21,16 @@ void* operator new(std::size_t bytes) {
     if (void* memoria = std::malloc(bytes ? bytes : 1)) return memoria;
     throw std::bad_alloc();
 }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    if (contando.load(std::memory_order_relaxed)) asignaciones.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(bytes ? bytes : 1);
+}
 // The matching deletes (GCC cannot tell that these pair with the operator new above).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memoria) noexcept { std::free(memoria); }
 void operator delete(void* memoria, std::size_t) noexcept { std::free(memoria); }
+void operator delete(void* memoria, const std::nothrow_t&) noexcept { std::free(memoria); }
 #pragma GCC diagnostic pop
 
 namespace {

@@ -31,16 +31,18 @@ void ContactTracker::beginStep() { current_.clear(); }
 void ContactTracker::add(const Touch& touch) {
     // The older collider's side hears of the pair first, whichever order Bullet found it in.
     if (touch.idA < touch.idB) {
-        current_.push_back({pairKey(touch.idA, touch.idB), touch});
+        current_.push_back({pairKey(touch.idA, touch.idB), static_cast<std::uint32_t>(current_.size()), touch});
         return;
     }
     Touch swapped{touch.idB, touch.idA, touch.b, touch.a, touch.bodyB, touch.bodyA, touch.trigger,
                   touch.pointOnB, touch.pointOnA, -touch.normalOnB};
-    current_.push_back({pairKey(touch.idA, touch.idB), swapped});
+    current_.push_back({pairKey(touch.idA, touch.idB), static_cast<std::uint32_t>(current_.size()), swapped});
 }
 
 void ContactTracker::deliver(World& world) {
-    std::stable_sort(current_.begin(), current_.end(), [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
+    // In place (a stable sort would take a buffer every step): by pair, then by when it was found.
+    std::sort(current_.begin(), current_.end(),
+              [](const Keyed& x, const Keyed& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
     current_.erase(std::unique(current_.begin(), current_.end(),
                                [](const Keyed& x, const Keyed& y) { return x.key == y.key; }),
                    current_.end());

@@ -44,6 +44,7 @@ public:
 private:
     struct Keyed {
         std::uint64_t key;
+        std::uint32_t order;  // when Bullet found it this step: the first of a pair is kept
         Touch touch;
     };
     struct Event {
