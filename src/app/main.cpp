@@ -137,9 +137,8 @@ int finish(engine::World& world, int exitCode) {
 
 int runHeadless(engine::World& world, const Options& options) {
     world.loadSceneNow(kEscenaPrimera);
-    const auto frames = std::llround(options.seconds * world.device().effectiveFrameRate());
     const auto& application = world.system<engine::Application>();
-    for (long long i = 0; i < frames && !application.quitRequested(); ++i) world.step();
+    world.runFor(options.seconds, [&application] { return application.quitRequested(); });
     return finish(world, 0);
 }
 

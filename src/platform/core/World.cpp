@@ -250,9 +250,12 @@ void World::applicationQuit() {
 
 void World::step() { step(1.0 / device_.effectiveFrameRate()); }
 
-void World::runFor(double seconds) {
+void World::runFor(double seconds, const std::function<bool()>& stop) {
     const auto frames = std::llround(seconds * device_.effectiveFrameRate());
-    for (long long i = 0; i < frames; ++i) step();
+    for (long long i = 0; i < frames; ++i) {
+        step();
+        if (stop && stop()) return;
+    }
 }
 
 void World::post(std::function<void()> event) {

@@ -98,8 +98,9 @@ public:
     void step(double seconds);
     // One frame of exactly 1 / effective target frame rate.
     void step();
-    // round(seconds x target frame rate) frames of 1 / target frame rate (whatever the time scale).
-    void runFor(double seconds);
+    // round(seconds x target frame rate) frames of 1 / target frame rate (whatever the time scale),
+    // ending early once `stop` (when given) says so after a frame.
+    void runFor(double seconds, const std::function<bool()>& stop = {});
     // Thread-safe: `event` runs on the main thread at the start of the next frame.
     void post(std::function<void()> event);
 
