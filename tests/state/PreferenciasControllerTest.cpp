@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
+#include "state/ClavesPreferencias.h"
 #include "state/fechaBinaria.h"
 
 namespace {
@@ -86,6 +87,34 @@ TEST(PreferenciasController, ALaterStartFillsOnlyWhatIsMissingAndRepairsItemZero
     EXPECT_EQ(prefs.getInt("dia3"), 1);  // the daily cycle was not restarted
     EXPECT_EQ(prefs.getInt("numValoracionesAndroidPedidas"), 2);
     EXPECT_FALSE(prefs.hasKey("primeraValoraconAndroid"));
+}
+
+// What play has changed is never put back to its first-run value by a later start.
+TEST(PreferenciasController, ALaterStartKeepsEveryRowPlayHasChanged) {
+    engine::World world;
+    auto& prefs = world.prefs();
+    arranca(world);  // the first start
+    struct Fila {
+        std::string clave;
+        int valor;
+    };
+    std::vector<Fila> jugadas = {{"musica", 0}, {"mapaNumerado", 7}};
+    for (auto clave : claves::clavesCofreMapa) jugadas.push_back({std::string(clave), 1});
+    for (auto clave : claves::clavesRegaloNivel) jugadas.push_back({std::string(clave), 1});
+    for (auto clave : claves::kCodigosPromocionales) jugadas.push_back({std::string(clave), 1});
+    for (std::size_t d = 0; d < claves::clavesRegaloDiario.size(); ++d)
+        jugadas.push_back({std::string(claves::clavesRegaloDiario[d]), d < 4 ? 1 : 0});
+    for (const Fila& fila : jugadas) prefs.setInt(fila.clave, fila.valor);
+    const std::string ultimoRegalo = fechaBinaria::codifica(kAhora - hours{20});
+    prefs.setString("ultimoRegaloDiario", ultimoRegalo);
+
+    arranca(world);  // a later start
+
+    for (const Fila& fila : jugadas) {
+        SCOPED_TRACE(fila.clave);
+        EXPECT_EQ(prefs.getInt(fila.clave, -7), fila.valor);
+    }
+    EXPECT_EQ(prefs.getString("ultimoRegaloDiario"), ultimoRegalo);
 }
 
 TEST(PreferenciasController, StartingDiamondsAreGivenOncePerInstallation) {

@@ -65,6 +65,31 @@ TEST(fechaBinaria, ReadsTheSameInstantAfterAChangeOfTimeZone) {
     EXPECT_EQ(local(leida).tm_hour, 17);  // shown in the new zone's local time
 }
 
+// Under a zone with summer time, an instant on either side of the clock change, or on a summer or
+// a winter day, comes back as the very instant and shows its own local hour.
+TEST(fechaBinaria, KeepsTheInstantOnDaysOfSummerTime) {
+    ZonaHoraria zona("Europe/Madrid");
+    struct Caso {
+        const char* nombre;
+        fechaBinaria::Instante instante;
+        int horaLocal;
+    };
+    const Caso casos[] = {
+        {"summer", sys_days{year{2026} / 7 / 15} + hours{10}, 12},
+        {"winter", sys_days{year{2026} / 1 / 15} + hours{10}, 11},
+        {"just before spring forward", sys_days{year{2026} / 3 / 29} + hours{0} + minutes{59}, 1},
+        {"just after spring forward", sys_days{year{2026} / 3 / 29} + hours{1} + minutes{1}, 3},
+        {"first 02:30 of fall back", sys_days{year{2026} / 10 / 25} + minutes{30}, 2},
+        {"second 02:30 of fall back", sys_days{year{2026} / 10 / 25} + hours{1} + minutes{30}, 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const auto leida = fechaBinaria::decodifica(fechaBinaria::codifica(caso.instante));
+        EXPECT_EQ(leida, caso.instante);
+        EXPECT_EQ(local(leida).tm_hour, caso.horaLocal);
+    }
+}
+
 TEST(fechaBinaria, DamagedOrForeignTextsReadAsLongAgo) {
     const std::string sinMarca = std::to_string(621355968000000000LL);         // a plain tick count
     const std::string universal = std::to_string(0x4000000000000000LL | 5);   // marked as universal time

@@ -8,6 +8,8 @@
 #include "fixtures/Avanzar.h"
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 using engine::Component;
 using engine::GameObject;
@@ -506,3 +508,78 @@ TEST(Templates, InstantiateBuildsAFreshTreeAndWakesItWhole) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- waits begun inside a frame
+
+// Begins the same pair of waits from start, from an update and from a trigger callback, and
+// records the frame each wait ends in: one frame later for nextFrame, half a second of game time
+// measured from the frame that began it for waitSeconds (60 frames a second: 30 frames later).
+class Lookout : public Component {
+public:
+    std::vector<std::string> marks;
+    std::int64_t frameToBeginFromUpdate = -1;
+
+    void start() override { begin("start"); }
+    void update() override {
+        if (world().time().frameCount() == frameToBeginFromUpdate) begin("update");
+    }
+    void onTriggerEnter(engine::Collider&) override { begin("trigger"); }
+    void halfSecondCall() { mark("call " + origin_); }
+
+private:
+    void begin(const std::string& origin) {
+        origin_ = origin;
+        mark("begin " + origin);
+        startRoutine(waitOneFrame(origin));
+        startRoutine(waitHalfSecond(origin));
+        invoke(&Lookout::halfSecondCall, 0.5f);
+    }
+    Routine waitOneFrame(std::string origin) {
+        co_await engine::nextFrame();
+        mark("frame " + origin);
+    }
+    Routine waitHalfSecond(std::string origin) {
+        co_await engine::waitSeconds(0.5f);
+        mark("half " + origin);
+    }
+    void mark(const std::string& what) { marks.push_back(what + " @" + std::to_string(world().time().frameCount())); }
+
+    std::string origin_;
+};
+
+TEST(Routines, WaitsBegunFromStartUpdateOrAContactCountFromTheirOwnFrame) {
+    World world;
+    GameObject& lookout = world.createObject("lookout");
+    auto& waits = lookout.addComponent<Lookout>();
+    waits.frameToBeginFromUpdate = 40;
+    fixtures::avanzarFrames(world, 1);
+    const std::int64_t startFrame = world.time().frameCount();  // the frame just run
+    fixtures::avanzarFrames(world, 80);
+
+    const auto at = [](std::int64_t frame) { return " @" + std::to_string(frame); };
+    const std::vector<std::string> expected = {
+        "begin start" + at(startFrame),  "frame start" + at(startFrame + 1), "call start" + at(startFrame + 30),
+        "half start" + at(startFrame + 30), "begin update" + at(40),         "frame update" + at(41),
+        "call update" + at(70),         "half update" + at(70)};
+    EXPECT_EQ(waits.marks, expected);
+
+    // A trigger callback runs after the frame's physics: its waits count from that frame too.
+    waits.marks.clear();
+    lookout.addComponent<engine::Rigidbody>().setUseGravity(false);
+    auto& volume = lookout.addComponent<engine::SphereCollider>();
+    volume.setTrigger(true);
+    GameObject& rock = world.createObject("rock");
+    rock.transform().setPosition({0.0f, 0.0f, 10.0f});
+    rock.addComponent<engine::SphereCollider>();
+    fixtures::avanzarFrames(world, 2);
+    ASSERT_TRUE(waits.marks.empty());
+    rock.transform().setPosition({0.0f, 0.0f, 0.5f});
+    for (int i = 0; i < 5 && waits.marks.empty(); ++i) fixtures::avanzarFrames(world, 1);
+    ASSERT_EQ(waits.marks.size(), 1u);
+    const std::int64_t contactFrame = world.time().frameCount();
+    fixtures::avanzarFrames(world, 40);
+    EXPECT_EQ(waits.marks, (std::vector<std::string>{"begin trigger" + at(contactFrame),
+                                                     "frame trigger" + at(contactFrame + 1),
+                                                     "call trigger" + at(contactFrame + 30),
+                                                     "half trigger" + at(contactFrame + 30)}));
+}

@@ -222,6 +222,25 @@ TEST_F(PreferenceStoreTest, SettingTheOtherTypeReplacesTheValue) {
     expectOnlyInt(store, 7);
 }
 
+// A new key whose first value equals the getters' defaults (0, "") is still a change to save,
+// also when it is the only change since the last save.
+TEST_F(PreferenceStoreTest, ANewKeyWrittenWithTheDefaultValueIsSaved) {
+    {
+        PreferenceStore store(file_, log_);
+        store.setInt("monedas", 5);
+        ASSERT_TRUE(store.save());
+        store.setInt("mapaNumerado", 0);
+        ASSERT_TRUE(store.save());
+        store.setString("nombre", "");
+        ASSERT_TRUE(store.save());
+    }
+    PreferenceStore reopened(file_, log_);
+    EXPECT_TRUE(reopened.hasKey("mapaNumerado"));
+    EXPECT_EQ(reopened.getInt("mapaNumerado", 9), 0);
+    EXPECT_TRUE(reopened.hasKey("nombre"));
+    EXPECT_EQ(reopened.getString("nombre", "missing"), "");
+}
+
 // Two stores on one file: each save writes only its own changes, never its stale copy of the rest.
 TEST_F(PreferenceStoreTest, SaveWritesOnlyChangedKeys) {
     {
