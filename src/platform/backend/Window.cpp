@@ -236,7 +236,7 @@ void Window::pushPointer(PointerEvent::Kind kind, Vec2 screenPixels) {
     SDL_PushEvent(&event);
 }
 
-void Window::pushKey(std::string_view keyName, bool down) {
+void Window::pushKey(std::string_view keyName, bool down, bool repeat) {
     if (!isOpen()) return;
     const SDL_Keycode code = SDL_GetKeyFromName(std::string(keyName).c_str());
     if (code == SDLK_UNKNOWN) {
@@ -247,6 +247,7 @@ void Window::pushKey(std::string_view keyName, bool down) {
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = impl_->painter.windowId();
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
     event.key.keysym.sym = code;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
     SDL_PushEvent(&event);

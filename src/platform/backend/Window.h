@@ -48,9 +48,10 @@ public:
     bool closeRequested() const { return closeRequested_; }
 
     // Stand-ins for the player: a pointer press, move or release at screen pixels (from the
-    // lower-left corner), a key by its SDL name ("Left", "W", "Escape", "Space"), a close.
+    // lower-left corner), a key by its SDL name ("Left", "W", "Escape", "Space") pressed,
+    // released or repeated by the keyboard while held (`repeat`), a close.
     void pushPointer(PointerEvent::Kind kind, Vec2 screenPixels);
-    void pushKey(std::string_view keyName, bool down);
+    void pushKey(std::string_view keyName, bool down, bool repeat = false);
     void pushClose();
 
     // The window's text renderer (fonts), while open.

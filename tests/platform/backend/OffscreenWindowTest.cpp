@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/backend/PixelImage.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Utf8.h"
@@ -354,6 +356,41 @@ TEST_F(OffscreenWindow, AHalfFadedCanvasGroupHalvesAnImagesColour) {
     EXPECT_TRUE(near(faded.at(kWidth / 2, kHeight / 2), half));
     EXPECT_TRUE(near(faded.at(3, 3), half));
     EXPECT_FALSE(near(faded.at(kWidth / 2, kHeight / 2), kRed));
+}
+
+// A held key repeats in the keyboard's events; the game sees one press for it. Backspace alone
+// repeats, so a held Backspace keeps deleting in a field.
+TEST_F(OffscreenWindow, HoldingAKeyDownGivesOnePressNotOneForEachRepeat) {
+    Input& input = world.system<Input>();
+    for (const auto& [name, key, pressesWhileHeld] :
+         {std::tuple{"Space", Key::Space, 1}, std::tuple{"Escape", Key::Back, 1}, std::tuple{"Backspace", Key::Backspace, 4}}) {
+        SCOPED_TRACE(name);
+        int presses = 0;
+        window->pushKey(name, true);
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) window->pushKey(name, true, true);
+            window->pumpEvents();
+            input.readInput();
+            presses += input.pressed(key) ? 1 : 0;
+            EXPECT_TRUE(input.held(key));
+        }
+        EXPECT_EQ(presses, pressesWhileHeld);
+        window->pushKey(name, false);
+        window->pumpEvents();
+        input.readInput();
+        EXPECT_FALSE(input.held(key));
+    }
+}
+
+TEST_F(OffscreenWindow, AButtonThatTakesNoClicksIsDrawnWithItsDisabledTint) {
+    Button& button = addButton();
+    button.disabledTint = Color{0.5f, 0.5f, 0.5f, 1.0f};
+    const Color lit = capture("button-enabled").at(570, 45);
+    button.interactable = false;
+    const Color dimmed = capture("button-disabled").at(570, 45);
+    EXPECT_TRUE(near(lit, kButtonGreen));
+    EXPECT_TRUE(near(dimmed, Color{kButtonGreen.r * 0.5f, kButtonGreen.g * 0.5f, kButtonGreen.b * 0.5f, 1.0f}))
+        << dimmed.r << " " << dimmed.g << " " << dimmed.b;
 }
 
 }  // namespace

@@ -51,4 +51,33 @@ TEST(CanvasGroup, AnElementFeelsTheGroupsUpToItsRootCanvasAsTheLayoutDoes) {
     }
 }
 
+// A group that ignores its parents' groups starts afresh: what lies below it feels only it and
+// the groups between, never a faded, locked panel above.
+TEST(CanvasGroup, AGroupThatIgnoresItsParentsStartsAfresh) {
+    World world;
+    GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    GameObject& panel = world.createObject("panel", &canvas.transform());
+    auto& locked = panel.addComponent<CanvasGroup>();
+    locked.alpha = 0.2f;
+    locked.interactable = false;
+    locked.blocksRaycasts = false;
+    GameObject& popup = world.createObject("popup", &panel.transform());
+    auto& own = popup.addComponent<CanvasGroup>();
+    own.alpha = 0.5f;
+    GameObject& button = world.createObject("button", &popup.transform());
+
+    own.ignoreParentGroups = true;
+    CanvasGroup::Effect effect = CanvasGroup::combined(button);
+    EXPECT_FLOAT_EQ(effect.alpha, 0.5f);
+    EXPECT_TRUE(effect.interactable);
+    EXPECT_TRUE(effect.blocksRaycasts);
+
+    own.ignoreParentGroups = false;
+    effect = CanvasGroup::combined(button);
+    EXPECT_FLOAT_EQ(effect.alpha, 0.1f);
+    EXPECT_FALSE(effect.interactable);
+    EXPECT_FALSE(effect.blocksRaycasts);
+}
+
 }  // namespace

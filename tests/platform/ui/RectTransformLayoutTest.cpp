@@ -47,6 +47,11 @@ TEST(RectTransformLayout, RectsLandWhereAnchorsPivotAndReferenceResolutionPutThe
         {"stretched with 20-unit margins", {800, 600}, 0.0f,
          [&](World& w, Transform& c) -> RectTransform& { return addRect(w, c, zero, one, half, zero, {-40, -40}); },
          {{10, 10}, {790, 590}}},
+        {"top bar: stretched along the top edge, pivot on that edge, 10 units down", {800, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& {
+             return addRect(w, c, {0.0f, 1.0f}, one, {0.5f, 1.0f}, {0.0f, -10.0f}, {-40.0f, 100.0f});
+         },
+         {{10, 545}, {790, 595}}},
         {"wide screen scaled by width", {1600, 600}, 0.0f,
          [&](World& w, Transform& c) -> RectTransform& { return addRect(w, c, zero, zero, zero, zero, {100, 100}); },
          {{0, 0}, {100, 100}}},
