@@ -1,31 +1,262 @@
 #pragma once
-// The controller of the player's ship "Jugador". This is the part of it that the cannon balls
-// call; the ship's start, spawn, firing, damage, levels and end of match are built on top of it.
+// The controller of the player's ship "Jugador": the match's start and the ship's spawn, the
+// match timers and kill counter with the victory, firing and reloading, hits dealt and taken,
+// afflictions, healing, kills with their experience and streaks. Death, levels, equipment
+// specials, the simulated ranking and the summary are built on the same class, each in a file
+// of its own (JugadorControlador*.cpp). The pools, the bots and the cannon balls call it.
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "match/PatronDisparo.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Maths.h"
 
+namespace engine {
+class Animation;
+class AudioSource;
+class CanvasGroup;
+class Image;
+class Light;
+class Rigidbody;
+class TextLabel;
+}  // namespace engine
+
+class AlmacenGoController;
 class PoolObjectController;
+class ThirdPersonCharacterCustom;
+class ThirdPersonUserControlCustom;
+class TraduccionController;
+class textoMultiples;
 
 class JugadorControlador : public engine::Component {
 public:
+    // --- tuning; of these the scene may only change danoBase, vidaMaxima, distanciaMaximaBala
+    // and posCuestaSubirPos, the others keep their values
+    int danoBase = 40;                           // damage of one bullet at match start; also the bots' damage
+    float vidaBase = 100.0f;                     // reference of life upgrades
+    float vidaMaxima = 100.0f;                   // the ship starts with this much life
+    float vidaTope = 300.0f;                     // cap of the maximum life
+    float velocidadJugadorBase = 8.0f;           // ship speed at start, world units per second
+    float velocidadJugadorTope = 14.0f;          // cap of the ship speed; the spawn shield sails at this + 2
+    float velocidadBalaBase = 550.0f;            // bullet push at start
+    float velocidadBalaTope = 750.0f;
+    float velocidadRecargaBase = 2.0f;           // reload at start, s
+    float velocidadRecarga = 2.0f;               // current reload, s
+    float velocidadRecargaTope = 1.2f;           // shortest reload upgrades reach, s
+    float danoTope = 160.0f;
+    float distanciaBalaBase = 17.0f;
+    int distanciaMaximaBala = 17;                // current bullet range, world units
+    float distanciaMaximaVueloBalaTope = 24.0f;
+    int numBalas = 1;                            // parallel cannons per firing direction, 1..3
+    int numBalasTope = 3;
+    int tipoDisparo = 1;                         // shot pattern 1..4 (front, sides, rear, both)
+    int nivelActual = 1;
+    int puntosNivel1 = 10;                       // experience for level 2
+    int incrementoPorNivel = 5;                  // extra experience per further level
+    int maxExperiencia = 65535;
+    float incrementoVidaPorNivel = 5.0f;
+    int numMejoras = 15;
+    int numValorMejoras = 5;
+    int incrementosMejorasSegundos = 5;
+    double numImagenesAMostrar = 9;              // steps of the upgrade roulette
+    int auxExpNormal = 10;                       // experience of a plain kill
+    int auxExpTop = 50;                          // of sinking a top-three bot
+    int auxExpAfeccion = 25;                     // of a kill by fire, ice or oil
+    int numAfecciones = 14;                      // fire burns this + 1 ticks
+    float porcentajeVidaPorDanoFuego = 2.0f;     // percent of the maximum life per fire tick
+    float tiempoMaximoAfectadoPorHielo = 5.0f;   // ice duration, timer units (0.25 a tick)
+    float tiempoMaximoAfectadoPorBrea = 5.0f;    // oil duration, timer units
+    float cantidadRoboVida = 0.5f;               // life per point of damage dealt while stealing life
+    int skinBalaSobreescrita = -1;               // bullet skin forced by a special shot, -1 none
+    float tiempoEntreMuertesMultiple = 5.0f;     // s within which kills form a streak
+    bool auxCoolDownEspecial = true;             // the instant-reload passive is armed
+    float tiempoMaximoFlechasVisibles = 3.0f;    // s the top-three arrows stay up
+    int tiempoSoyPalomita = 6;                   // one-second shield checks after the spawn
+    float posYVivo = 0.5f;                       // height of the floating ship
+    float posYMuerto = -2.0f;                    // height of the sunk ship
+    int posCuestaSubirPos = 4;                   // drawn again at first run
+    int posicionInicialJugador = 1;              // drawn again at first run and at the spawn
+    bool estaVivo = true;                        // the ship is afloat (bots, camera)
+
+    // --- current stats (upgrades change them during the match)
+    int dano = 40;                  // damage of one bullet
+    float velocidadJugador = 8.0f;  // the motor's speed outside the shield and ice, world units per second
+    float velocidadBala = 550.0f;   // bullet speed value of the push
+
+    // --- match state
+    bool jugadorPreparado = false;  // the ship has spawned; never back to false
+    int segundosJugados = 0;        // seconds since first run
+    float auxDistanciaRecorrida = 0.0f;
+    engine::Vec3 ultimaPosicion{0.0f};  // position at the last clock tick
+    bool jugadorMoviendose = false;     // sailed 1.0 or more in the last second (pursuing bots read it)
+    bool auxSoyPalomita = false;        // the spawn shield's damage cut is on
+    int auxTiempoSoyPalomita = 0;       // shield checks done
+    int numJugadoresEnPartida = 0;      // simulated number of players shown
+    std::string text_Fijo_Jugadores;    // the translated word after it
+    bool partidaGanada = false;         // the kill target was reached
+    int numResureccionesAds = 0;
+    engine::Vec3 posicionAntesDeMorir{0.0f};  // where the ship sank (or won); the sunk ship stays below it
+    int auxAuxMuertesTotales = 0;       // kills last written into the counter
+    std::vector<engine::Transform*> auxChildren;  // the spawn tree, refilled at each draw
+
+    // --- life
+    float vidaActual = 0.0f;
+    float auxVidaActual = 0.0f;     // life and maximum the health display last showed
+    float auxVidaMaxima = 0.0f;
+    float auxCocienteVida = 0.0f;   // life / maximum at the last change
+    float auxDanoRecibido = 0.0f;   // damage of the last hit taken
+
+    // --- firing
+    float NuevoDisparo = 0.0f;        // game time after which the next volley may go, s
+    float auxDisparoAnterior = 0.0f;  // the reload end already signalled on the button
+    bool isShoot = false;             // a fire request (button or space)
+    bool canonesLateral = false;      // side cannons (upgrade)
+    bool canonesTrasero = false;      // rear cannons (upgrade)
+
+    // --- special shots: flag and seconds left per kind
+    bool disparoHieloActivo = false, disparoFuegoActivo = false, disparoBreaActivo = false, disparoRoboVidaActivo = false;
+    float tiempoActivoDisparoHielo = 0.0f, tiempoActivoDisparoFuego = 0.0f, tiempoActivoDisparoBrea = 0.0f,
+          tiempoActivoDisparoRoboVida = 0.0f;
+    bool hayDisparoEspecial = false;   // some special may be running
+    int numDisparosEspecialesActivos = 0;
+    std::string deMensPos;             // effect letters of the next volley, in the order h, f, b, r
+
+    // --- afflictions taken
+    bool afectadoPorDisparoEspecial = false;  // some affliction runs
+    bool afectadoPorFuego = false, afectadoPorHielo = false, afectadoPorBrea = false, afectadoPorRobaVida = false;
+    int auxContadorDanoFuego = 0;             // fire ticks done
+    float auxTiempoAfectadoPorHielo = 0.0f;
+    float auxTiempoAfectadoPorBrea = 0.0f;
+    std::string ultimaAfeccionRecibida;       // "", "h", "f" or "b"
+    std::string idDummyDanoPorFuegoUltimo;
+    bool auxAnimMuerteLanzada = false;        // the sinking animation was started
+
+    // --- passives, streak, ranking flags, experience
+    bool cooldownEspecial = false;  // the instant-reload passive is equipped
+    int auxContadorMuertes = 0;     // kills in the running streak
+    int auxMultiples = 0;           // best streak of the match
+    bool soyTop3 = false;
+    bool isFlechasVisibles = false;
+    float auxTiempoFlechasVisibles = 0.0f;
+    int experiencia = 0;
+    float mejoraExperiencia = 0.0f;  // percent, from the equipment
+
+    // --- special abilities of the equipment
+    std::string tipo_esp1, tipo_esp2, tipo_esp3;
+    std::string valor2_esp1, valor2_esp2, valor2_esp3;
+
+    // --- match counters, read by the summary and the missions
+    float auxTiempoJugado = 0.0f;
+    int auxMuertesTotales = 0;
+    int auxMuertesTop3Causadas = 0, auxMuertesFuegoCausadas = 0, auxMuertesHieloCausadas = 0, auxMuertesBreaCausadas = 0;
+    int auxImpactosCausadas = 0;
+    int auxFuegosCausadas = 0, auxHielosCausadas = 0, auxBreasCausadas = 0, auxRoboVidaCausadas = 0;
+    int auxNumDisparos = 0;
+    int auxMuertesDobles = 0, auxMuertesTriples = 0, auxMuertesCuadruples = 0, auxMuertesQuintuples = 0;
+    int auxResurecciones = 0;
+
+    // --- the ship's objects (children of "Jugador"), set in the scene
+    engine::Handle<engine::GameObject> skinBarcosGO;  // parent of the ship model
+    engine::Handle<engine::Light> luzJugador;         // the ship's own light, on by night
+    engine::Handle<engine::GameObject> auraEscudo;    // spawn shield aura
+    engine::Handle<engine::GameObject> animDisparo;   // firing flash
+    engine::Handle<engine::GameObject> animAfectadoFuego, animAfectadoHielo2, animAfectadoBrea;
+    engine::Handle<engine::GameObject> animMuerteNormal, animMuerteFuego, animMuerteHielo, animMuerteBrea, animMuerteTop3;
+    engine::Handle<engine::GameObject> animAuraCura;
+
+    // --- the HUD (under `canvas`), set in the scene
+    engine::Handle<engine::GameObject> canvas;
+    engine::Handle<engine::CanvasGroup> canvas_datosJugadorUI;
+    engine::Handle<engine::CanvasGroup> canvasCargando;
+    engine::Handle<engine::TextLabel> contadorMuertes1, contadorMuertes2;
+    engine::Handle<engine::GameObject> animContadorMuertes;
+    engine::Handle<engine::TextLabel> nombreText, numjugadoresText, nivelJugadorTXT;
+    engine::Handle<engine::GameObject> barraNivelMovil;
+    engine::Handle<engine::Image> imgBotDisparo;
+    engine::Handle<engine::Animation> animBotonDisparo;
+    engine::Handle<engine::GameObject> flechaTop1, flechaTop2, flechaTop3;
+    engine::Handle<engine::GameObject> panelTransicionRevivirResumen, panelResumen;
+    engine::Handle<engine::GameObject> textoDano1, textoDano2, textoDano3;
+    engine::Handle<engine::GameObject> disparoHieloGO, disparoFuegoGO, disparoBreaGO, disparoRobaVidaGO;
+    engine::Handle<engine::Image> HealthbarImagen;
+    engine::Handle<engine::TextLabel> vidaActualtxt, vidaMaximatxt;
+    engine::Handle<engine::GameObject> animMuerte_GO;   // streak banner
+    engine::Handle<engine::GameObject> multiplesScript;  // streak text object
+    engine::Handle<engine::GameObject> JoystickGO, BotonDisparoGO, BarraNivelGO, canvasClasificacion;
+    engine::Handle<engine::AudioSource> altavozCanvasInicio, altavozCanvasFin, altavozCanvasMejoras;
+    engine::AudioClip sonidoContadorInicio, sonidoContadorFin;
+    std::array<engine::AudioClip, 11> impactos;  // impacto1..impacto11
+    std::array<engine::AudioClip, 3> roces;      // roce1..roce3
+
+    // --- called by the cannon balls (virtual so that tests record them)
     // An opponent's cannon ball hit the player's hull: `dano` points from the ship named
     // `nombreInstanciador`, with the shot's effect letters.
-    virtual void recibeDano(int dano, const std::string& nombreInstanciador, const std::string& de) = 0;
+    virtual void recibeDano(int dano, const std::string& nombreInstanciador, const std::string& de);
     // One of the player's cannon balls hit a bot: the hit collider's object name, the damage and
-    // letters it dealt, and the name of the ball's object.
+    // letters it dealt, and the name of the ball's object. Only the damage is used.
     virtual void impactoEnBot(const std::string& nombreColisionado, int dano, const std::string& de,
-                              const std::string& nombreBala) = 0;
+                              const std::string& nombreBala);
 
-    // --- the volley: the ship's current shot, which upgrades change during the match
-    int dano = 40;                  // damage of one bullet
-    float velocidadBala = 550.0f;   // bullet speed value of the push
-    int distanciaMaximaBala = 17;   // range, world units
-    std::string deMensPos;          // effect letters of the next volley, in the order h, f, b, r
+    // --- called by the bots
+    // A spawn position more than 32 units from the ship, from the spawn tree.
+    virtual engine::Vec3 getPosicionRandomBot();
+    // A bot was sunk by the player; the kind 0..4 picks the counter and experience.
+    virtual void jugadorCausaMuerte(int tipoMuerteCausada);
+
+    // --- start, spawn and timers
+    // Started at first run: after 1.5 s, the spawn.
+    engine::Routine esperaPresentacionJugadoresYenviaPropia();
+    void activaJugador();
+    void preparaMapa();
+    void checkMuertesAlcanzadas();
+    void seteaMuertesAContador();
+    void jugadorGanaPartida();
+    void checkSoyPalomita();
+    void suma1Segundo();
+    void seteaPosicionY();
+    void Invoke100ms();
+    void activaCanvasCargando();
+    void desactivaCanvasCargando();
+    void desactivaCanvas();
+    void desactivaDisparosEspeciales();
+    void lanzaSonidoContadorInicio(int multiplicadorVolumen);
+    void lanzaSonidoContadorFin(int multiplicadorVolumen);
+    float getVelocidadJugador() const;
+    void setVelocidadJugador(float velocidad);
+    void testKillsGPS();
+    void testLogueaVariablesPremios();
+
+    // --- firing and combat
+    void checkDisparo();
+    void shoot();
+    void checkDisparoEspecial();
+    void incrementaVidaActual(float incremento);
+    void checkAfectadoDisparoEspecial();
+    void checkAfectadoPorDisparoEspecial();
+    void compruebaAfeccionesPorDummy(const std::string& de, const std::string& socketIdDummy, bool ejecutaAnimacion);
+    void checkMuerte();
+    void checkVida();
+    void checkColorBarraVida();
+    void generaOndaAgua();
+    void checkMuertesMultiples();
+    void restableceMuertesMultiples();
+    void seteaAuxCoolDownEspecial();
+    void lanzaSonidoImpacto();
+    void lanzaSonidoRoce();
+    void lanzaAnimacionTextoDano(int cantidad, const std::string& tipo);
+    void setAnimacionAfeccionFuego();
+    void setAnimacionAfeccionHielo();
+    void setAnimacionAfeccionBrea();
+    void setAnimacionMuerteNormal();
+    void setAnimacionMuerteFuego();
+    void setAnimacionMuerteHielo();
+    void setAnimacionMuerteBrea();
+    void setAnimacionMuerteTop3();
+    void setAnimacionCura();
 
     // Each paints one muzzle group of the player's volley (patronDisparo) from the ship's own
     // muzzles, along the ship's heading, with bullet template skinBalaAUsar; the ship's firing
@@ -38,12 +269,60 @@ public:
     void pintaDisparoTrasero2YO(int skinBalaAUsar);
     void pintaDisparoLateral3YO(int skinBalaAUsar);
 
+    // --- death, levels, specials, ranking: filled in by their own files
+    void jugadorMuere();
+    void lanzaPanelRevivirConRetraso();
+    void checkExperiencia();
+    void activaMejoras();
+    void desactivaPanelMejoras();
+    void quitaTodoDePanelMejoras();
+    void seteaMejorasObjetos();
+    void checkMejoraEspecial(const std::string& tipo);
+    void clasificacionBots();
+    void movimientoNumJugadores();
+    void refrescaPosicionTopsBots();
+    void checkFlechasTop();
+    // Steps of the 100 ms tick owned by the levels and the ranking.
+    void checkPanelMejorasDisponibles();
+    void checkEsTop3();
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+
+    // The pools of "--POOLOBJECT", found on first use.
+    PoolObjectController* poolParaDisparos();
+    // The motor's and the joystick reader's components on this object (null before awake).
+    ThirdPersonCharacterCustom* motor() const { return m_Character_; }
+    ThirdPersonUserControlCustom* lectorJoystick() const { return m_UserControl_; }
+
 private:
+    // The spawn tree's transforms into auxChildren (the tree's own first); false without a tree.
+    bool listaPuntosSpawn();
+    engine::Transform* puntoSpawn(int indice) const;
+    void colocaEnSpawn(const engine::Transform& punto);
+    void iniciaCanvasYContadores();
+    void sumaMuertePorTipo(int tipoMuerteCausada);
+    void bajaFuego();
+    void bajaHielo();
+    void bajaBrea();
+    void fijaVelocidadMotor(float velocidad);
+    void reiniciaObjeto(const engine::Handle<engine::GameObject>& objeto);
+
     void pintaGrupoYO(GrupoDisparo grupo, int skinBalaAUsar);
     // The ship's muzzle of that name (anywhere below the ship), or null.
     engine::Transform* bocaCanon(BocaCanon boca);
-    PoolObjectController* poolParaDisparos();
 
     std::array<engine::Handle<engine::GameObject>, kNumBocasCanon> bocasCanon_;  // found on first use
     engine::Handle<PoolObjectController> poolObjectScript_;                      // on "--POOLOBJECT"
+    engine::Handle<AlmacenGoController> almacenScript_;
+    engine::Handle<TraduccionController> traduccionScript_;
+    engine::Handle<engine::Light> luzDieccionalMapa_;
+    engine::Handle<textoMultiples> textoMultiples_;
+    engine::Rigidbody* m_Rigidbody_ = nullptr;
+    ThirdPersonCharacterCustom* m_Character_ = nullptr;
+    ThirdPersonUserControlCustom* m_UserControl_ = nullptr;
+    engine::Vec3 ultimaOndaAgua_{0.0f};  // where the last wave of the trail was laid
 };

@@ -55,3 +55,18 @@ inline constexpr std::string_view kPlantillaCajaPowerUp = "cajaPowerUp";
 // The child of a ship that carries its hull collider.
 inline constexpr std::string_view kNombreCasco = "casco";
 inline constexpr std::string_view kNombreQuilla = "quilla";  // the hull's part below the bullets' height
+
+// The player's ship's tag, and the tag it takes once the match is won (the bots aim only at
+// "bot" and "Jugador"); the bots' own tag.
+inline constexpr std::string_view kTagJugador = "Jugador";
+inline constexpr std::string_view kTagDummyMuerto = "dummyMuerto";
+inline constexpr std::string_view kTagBot = "bot";
+// The map's sun, found when the ship is created (before the map exists).
+inline constexpr std::string_view kNombreLuzDireccional = "Directional Light";
+inline constexpr std::string_view kNombreCamaraPrincipal = "Main Camera";
+// A spawn point's marker is named this followed by the spawn point's name.
+inline constexpr std::string_view kPrefijoMarcaSpawn = "p";
+
+// Translation keys of the player-count label.
+inline constexpr std::string_view kClaveTextoJugadores = "text_fijo_jugadores";
+inline constexpr std::string_view kClaveTextoDesconectado = "text_fijo_Desconectado";

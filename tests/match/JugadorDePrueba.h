@@ -1,6 +1,7 @@
 #pragma once
 // A recording stand-in for the player's ship controller: it keeps every hit it takes and every
-// hit its bullets land, as text, for the tests to compare.
+// hit its bullets land, as text, for the tests to compare. It neither starts a match nor spawns:
+// the controller's own creation, first run and frame are left out.
 
 #include <string>
 #include <vector>
@@ -18,4 +19,10 @@ public:
     }
     std::vector<std::string> recibidos;
     std::vector<std::string> impactos;
+
+protected:
+    void awake() override {}
+    void start() override {}
+    void update() override {}
+    void onCollisionEnter(const engine::Collision&) override {}
 };

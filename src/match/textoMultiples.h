@@ -1,0 +1,19 @@
+#pragma once
+// The kill-streak text of the player's ship: its label `textoGO` is hidden when a streak ends.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+namespace engine { class TextLabel; }
+
+class textoMultiples : public engine::Component {
+public:
+    float tiempoTotalAnimacion = 0.0f;  // s
+    std::string texto;
+    engine::Handle<engine::TextLabel> textoGO;  // the streak's label, set in the scene
+
+    // Deactivates the object of textoGO.
+    virtual void quitaPanelMuertesMultiples() {}
+};
