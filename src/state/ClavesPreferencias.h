@@ -66,6 +66,17 @@ inline constexpr std::array<std::string_view, 6> clavesRegaloNivel{"regaloLvl2",
 inline constexpr std::array<std::string_view, 3> kCodigosPromocionales{"codigoPromocional1", "codigoPromocional2",
                                                                        "codigoPromocional3"};
 
+// clavesMision: one mission record per slot 1..6. contadoresMision: each slot's counter, the
+// best single match ("enPartida") for a "p" mission, else the total over matches.
+inline constexpr int kNumMisiones = 6;
+inline constexpr std::array<std::string_view, kNumMisiones> clavesMision{"mision1", "mision2", "mision3",
+                                                                         "mision4", "mision5", "mision6"};
+inline constexpr std::array<std::string_view, kNumMisiones> contadoresMisionTotales{
+    "totales_mision1", "totales_mision2", "totales_mision3", "totales_mision4", "totales_mision5", "totales_mision6"};
+inline constexpr std::array<std::string_view, kNumMisiones> contadoresMisionEnPartida{
+    "enPartida_mision1", "enPartida_mision2", "enPartida_mision3",
+    "enPartida_mision4", "enPartida_mision5", "enPartida_mision6"};
+
 // Keys created by their owners on first use.
 inline constexpr std::string_view kIdioma = "idioma";
 inline constexpr std::string_view kNombre = "nombre";
