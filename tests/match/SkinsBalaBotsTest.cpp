@@ -22,6 +22,20 @@ TEST(SkinsBalaBots, HandsOutTheDrawnListInRotation) {
     EXPECT_EQ(rotacion(skins, 11), (std::vector<int>{7, 13, 19, 25, 31, 37, 43, 49, 55, 7, 13}));
 }
 
+// The six lists as the game's design gives them, entry by entry.
+TEST(SkinsBalaBots, EachListHoldsItsOwnNineEntries) {
+    const std::vector<std::vector<int>> listas = {
+        {7, 13, 19, 25, 31, 37, 43, 49, 55}, {5, 11, 17, 23, 29, 35, 41, 47, 53},
+        {6, 12, 18, 24, 30, 36, 42, 48, 54}, {4, 10, 16, 22, 28, 34, 40, 46, 52},
+        {-1, 8, 14, 20, 26, 32, 38, 44, 50}, {-1, 9, 15, 21, 27, 33, 39, 45, 51},
+    };
+    for (int sorteo = 1; sorteo <= 6; ++sorteo) {
+        SCOPED_TRACE("list " + std::to_string(sorteo));
+        const SkinsBalaBots::Lista lista = SkinsBalaBots::lista(sorteo);
+        EXPECT_EQ(std::vector<int>(lista.begin(), lista.end()), listas[static_cast<std::size_t>(sorteo - 1)]);
+    }
+}
+
 TEST(SkinsBalaBots, ListsFiveAndSixSkipTheirEmptyEntryAndNeverHandOutMinusOne) {
     for (int sorteo : {5, 6}) {
         SCOPED_TRACE("list " + std::to_string(sorteo));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/ClavesPreferencias.h"
@@ -21,6 +24,19 @@ void arranca(engine::World& world) {
 }
 
 TEST(PreferenciasController, AFreshInstallationGetsEveryFirstRunValue) {
+    const char* zonaAnterior = std::getenv("TZ");
+    const std::string anterior = zonaAnterior ? zonaAnterior : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    struct Restaura {
+        std::string zona;
+        bool habia;
+        ~Restaura() {
+            if (habia) setenv("TZ", zona.c_str(), 1);
+            else unsetenv("TZ");
+            tzset();
+        }
+    } restaura{anterior, zonaAnterior != nullptr};
     engine::World world;
     arranca(world);
     auto& prefs = world.prefs();
@@ -49,7 +65,8 @@ TEST(PreferenciasController, AFreshInstallationGetsEveryFirstRunValue) {
     EXPECT_FALSE(prefs.hasKey("barco1"));
     EXPECT_FALSE(prefs.hasKey("nombre"));
 
-    const auto haceDiez = fechaBinaria::haceDiezAnios(kAhora);
+    // Ten calendar years before 2026-12-26 08:00, read in the zone the test runs under.
+    const auto haceDiez = sys_days{year{2016} / 12 / 26} + hours{8};
     for (const char* clave : {"ultimoSetMisiones", "ultimoAd4000Gratis", "ultimoRegaloDiario"}) {
         SCOPED_TRACE(clave);
         EXPECT_EQ(fechaBinaria::decodifica(prefs.getString(clave)), haceDiez);

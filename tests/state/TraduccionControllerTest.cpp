@@ -154,6 +154,21 @@ TEST(TraduccionController, EnablingRereadsTheLanguage) {
     EXPECT_EQ(traducciones.devuelveTexto("text_fijo_Si"), "Tak");
 }
 
+// The characters of a well-formed UTF-8 text in reverse order, each character's bytes kept in
+// order: worked out here from the lead bytes alone, apart from the game's own reversal.
+std::string caracteresAlReves(const std::string& texto) {
+    std::vector<std::string> caracteres;
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto lead = static_cast<unsigned char>(texto[i]);
+        const std::size_t largo = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        caracteres.push_back(texto.substr(i, largo));
+        i += largo;
+    }
+    std::string alReves;
+    for (auto it = caracteres.rbegin(); it != caracteres.rend(); ++it) alReves += *it;
+    return alReves;
+}
+
 // Every key gives its own non-empty cell in every column, Arabic reversed.
 TEST(TraduccionController, EveryKeyHasATextInAllFourteenColumns) {
     Mundo mundo;
@@ -168,7 +183,7 @@ TEST(TraduccionController, EveryKeyHasATextInAllFourteenColumns) {
             const std::string texto = traducciones.devuelveTexto(celdas[0]);
             const std::string& celda = celdas[2 + static_cast<std::size_t>(c)];
             EXPECT_FALSE(texto.empty());
-            EXPECT_EQ(texto, c == 13 ? TraduccionController::Reverse(celda) : celda);
+            EXPECT_EQ(texto, c == 13 ? caracteresAlReves(celda) : celda);
         }
     }
     EXPECT_FALSE(mundo.world.log().contains(kError));
