@@ -70,3 +70,10 @@ inline constexpr std::string_view kPrefijoMarcaSpawn = "p";
 // Translation keys of the player-count label.
 inline constexpr std::string_view kClaveTextoJugadores = "text_fijo_jugadores";
 inline constexpr std::string_view kClaveTextoDesconectado = "text_fijo_Desconectado";
+
+// The persistent launch relay and match launcher of the first scene.
+inline constexpr std::string_view kNombreConexionAMaster = "ConexionAMaster";
+inline constexpr std::string_view kNombrePreparaYLanzaJuego = "preparaYLanzaJuegoController";
+// The menu's loading and error overlays, which a launch that cannot go ahead swaps.
+inline constexpr std::string_view kNombreCanvasCargando = "canvas_Cargando";
+inline constexpr std::string_view kNombreCanvasError = "canvas_Error";

@@ -3,6 +3,8 @@
 #include "scenes/Escenas.h"
 
 #include "match/GenerardorDisparosController.h"
+#include "match/conexionMaster.h"
+#include "match/preparaYLanzaJuegoController.h"
 #include "match/NombresPartida.h"
 #include "match/PoolObjectController.h"
 #include "match/PowerUpController.h"
@@ -75,6 +77,8 @@ void construyePrimerEscena(engine::World& world) {
     world.createObject(std::string(kNombreAlmacenGo)).addComponent<AlmacenGoController>();
     TraduccionController::crea(world);
     creaPoolObject(world);
+    world.createObject(std::string(kNombrePreparaYLanzaJuego)).addComponent<preparaYLanzaJuegoController>();
+    world.createObject(std::string(kNombreConexionAMaster)).addComponent<conexionMaster>();
 }
 
 // The menu hub fills this one.
