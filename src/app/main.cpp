@@ -14,6 +14,7 @@
 #include "platform/backend/RunWindowed.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/net/ServerSettings.h"
 #include "platform/store/PreferenceStore.h"
 #include "scenes/Escenas.h"
 #include "state/NombresEscenas.h"
@@ -126,6 +127,8 @@ void configure(engine::World& world, const Options& options) {
     device.setLanguage(options.language ? *options.language : engine::Device::systemLanguage());
     const auto directory = engine::PreferenceStore::defaultDirectory(options.dataDir);
     world.setPrefs(std::make_unique<engine::PreferenceStore>(directory / engine::PreferenceStore::kFileName, world.log()));
+    // The ranking server's address, token and trusted authorities come from the environment only.
+    world.system<engine::net::NetworkSettings>().ranking = engine::net::rankingSettingsFromEnvironment();
     escenas::registra(world);
 }
 

@@ -201,6 +201,9 @@ public:
     virtual void impactoEnBot(const std::string& nombreColisionado, int dano, const std::string& de,
                               const std::string& nombreBala);
 
+    // Leaves the match and loads the menu (the ranking client calls it when a match must be given up).
+    virtual void vueltaAlMenu() {}
+
     // --- called by the bots
     // A spawn position more than 32 units from the ship, from the spawn tree.
     virtual engine::Vec3 getPosicionRandomBot();

@@ -1,8 +1,31 @@
 #pragma once
-// Names of the online objects the game looks up, in one place so that a typo fails to compile
-// instead of finding nothing.
+// Names, events and log texts of the ranking client and the leaderboard, in one place so that a
+// typo fails to compile instead of finding nothing.
 
 #include <string_view>
 
-// The persistent ranking-server client (ConexionServerCTR).
+// Scene objects.
 inline constexpr std::string_view kNombreConexionServerCTR = "--ConexionServerCTR";
+inline constexpr std::string_view kNombreContSinInternet = "contSinInternet";
+inline constexpr std::string_view kNombrePanelRanking = "panel_Ranking";
+inline constexpr std::string_view kNombreCanvasError = "canvasErrorConexion";
+
+// Events of the ranking server.
+inline constexpr std::string_view kEventoConectado = "connect";
+inline constexpr std::string_view kEmitSolicitaIdCustom = "emitSolicitaIdCustom-Barcos";
+inline constexpr std::string_view kEventoIdCustomRecibida = "idCustomRecibida-Barcos";
+inline constexpr std::string_view kEmitSolicitaRankingTotal = "emitSolicitaRankingTotal-Barcos";
+inline constexpr std::string_view kEmitSolicitaRankingPartida = "emitSolicitaRankingPartida-Barcos";
+inline constexpr std::string_view kEventoRecibeRankingTotal = "recibeRankingTotal-Barcos";
+inline constexpr std::string_view kEventoRecibeRankingPartida = "recibeRankingPartida-Barcos";
+inline constexpr std::string_view kEmitCambioNombre = "emitCambioNombre-Barcos";
+inline constexpr std::string_view kEventoNombreCambiadoOK = "nombreCambiadoOK-Barcos";
+inline constexpr std::string_view kEmitEnviaPartidaRanking = "emitEnviaPartidaRanking-Barcos";
+
+// Between the identity and the new name in a name change.
+inline constexpr std::string_view kSeparadorCambioNombre = "--$--";
+
+// Log texts.
+inline constexpr std::string_view kLogPidiendoIdCustom = "Pidiendo idCustom";
+inline constexpr std::string_view kLogFormatoIncorrecto = "Formato de datos incorrecto: no se encontró el inicio del JSON.";
+inline constexpr std::string_view kLogIdCustomIgnorada = "ranking server: identity answer ignored";

@@ -9,6 +9,7 @@
 #include "match/PoolObjectController.h"
 #include "match/PowerUpController.h"
 #include "platform/core/World.h"
+#include "scenes/EscenasOnline.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/AlmacenGoController.h"
 #include "state/ConfiguracionController.h"
@@ -79,6 +80,7 @@ void construyePrimerEscena(engine::World& world) {
     creaPoolObject(world);
     world.createObject(std::string(kNombrePreparaYLanzaJuego)).addComponent<preparaYLanzaJuegoController>();
     world.createObject(std::string(kNombreConexionAMaster)).addComponent<conexionMaster>();
+    escenasOnline::creaConexionServer(world);
 }
 
 // The menu hub fills this one.
@@ -89,6 +91,7 @@ void construyeMenu(engine::World&) {}
 void construyeJuego(engine::World& world) {
     creaGeneradorDisparos(world);
     creaPowerUps(world);
+    escenasOnline::creaContSinInternet(world);
 }
 
 void construyeEscenaError(engine::World& world) { world.createObject("Error").addComponent<ErrorControlller>(); }
