@@ -8,7 +8,7 @@
 inline constexpr std::string_view kNombreConexionServerCTR = "--ConexionServerCTR";
 inline constexpr std::string_view kNombreContSinInternet = "contSinInternet";
 inline constexpr std::string_view kNombrePanelRanking = "panel_Ranking";
-inline constexpr std::string_view kNombreCanvasError = "canvasErrorConexion";
+inline constexpr std::string_view kNombreCanvasErrorConexion = "canvasErrorConexion";
 
 // Events of the ranking server.
 inline constexpr std::string_view kEventoConectado = "connect";
