@@ -83,9 +83,6 @@ void construyePrimerEscena(engine::World& world) {
     escenasOnline::creaConexionServer(world);
 }
 
-// The menu hub fills this one.
-void construyeMenu(engine::World&) {}
-
 // The match: the shot generator and the power-up boxes so far; the ship, the map with its
 // spawn-point tree and the rest of the match are added on top.
 void construyeJuego(engine::World& world) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <numbers>
 
 #include "platform/backend/Painter.h"
@@ -23,6 +25,20 @@ constexpr float kFocusFramePixels = 2.0f;
 constexpr Color kFocusFrame{1.0f, 0.85f, 0.3f, 1.0f};
 
 Color multiply(Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// No picture assets: a sprite is drawn as a plain rect in a hue of its own, taken from its name,
+// so that different sprites tell apart and the same sprite always looks the same.
+Color spriteHue(const std::string& sprite) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : sprite) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const float h = 6.0f * static_cast<float>(hash % 360u) / 360.0f;
+    const float x = 1.0f - std::abs(std::fmod(h, 2.0f) - 1.0f);
+    constexpr float kSaturation = 0.55f, kValue = 0.95f, kFloor = kValue * (1.0f - kSaturation);
+    const float r[] = {1, x, 0, 0, x, 1}, g[] = {x, 1, 1, x, 0, 0}, b[] = {0, 0, x, 1, 1, x};
+    const int sector = static_cast<int>(h) % 6;
+    auto channel = [&](float share) { return kFloor + (kValue - kFloor) * share; };
+    return Color{channel(r[sector]), channel(g[sector]), channel(b[sector]), 1.0f};
+}
 
 // The point where the ray from the rect's centre at `degrees` (clockwise from up) leaves it.
 Vec2 rimPoint(const Rect& rect, float degrees) {
@@ -56,7 +72,7 @@ void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
         for (const auto& component : node.object->components()) {
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                Color color = image->color;
+                Color color = image->sprite.empty() ? image->color : multiply(image->color, spriteHue(image->sprite));
                 if (button && !button->acceptsClicks()) color = multiply(color, button->disabledTint);
                 else if (button && ui && ui->isPressed(*button)) color = multiply(color, button->pressedTint);
                 color.a *= alpha;

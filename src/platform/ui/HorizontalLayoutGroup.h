@@ -1,6 +1,6 @@
 #pragma once
-// Lines up the active children of its object from left to right, each at its own width and
-// height, with `spacing` between neighbours, inside the object's rect less the padding. The
+// Lines up the active children of its object from left to right, each at its own width (or in a
+// fixed cell) and height, with `spacing` between neighbours, inside the object's rect less the padding. The
 // children's anchors and anchored positions are not used while the group places them.
 
 #include "platform/core/Component.h"
@@ -17,6 +17,9 @@ public:
     // The object's own width becomes the row's (padding included), as a scroll view's content
     // wants; its anchors should then meet on the x axis.
     bool fitWidthToChildren = false;
+    // Above 0, every child takes a cell this wide (canvas units) and sits centred in it at its own
+    // width, so a child that grows or shrinks moves none of its neighbours.
+    float cellWidth = 0.0f;
 };
 
 }  // namespace engine

@@ -48,7 +48,8 @@ float widthIn(const GameObject& object, const RectTransform& rect, float parentW
 float fittedWidth(const GameObject& object, const HorizontalLayoutGroup& group) {
     const auto children = laidOutChildren(object);
     float width = group.paddingLeft + group.paddingRight;
-    for (const GameObject* child : children) width += widthIn(*child, *child->getComponent<RectTransform>(), 0.0f);
+    for (const GameObject* child : children)
+        width += group.cellWidth > 0.0f ? group.cellWidth : widthIn(*child, *child->getComponent<RectTransform>(), 0.0f);
     if (children.size() > 1) width += group.spacing * static_cast<float>(children.size() - 1);
     return width;
 }
@@ -74,7 +75,7 @@ Slots rowSlots(const GameObject& object, const HorizontalLayoutGroup& group, con
         const Vec2 size(widthIn(*child, childRect, inner.width()),
                         (childRect.anchorMax.y - childRect.anchorMin.y) * inner.height() + childRect.sizeDelta.y);
         sizes.push_back(size);
-        total += size.x;
+        total += group.cellWidth > 0.0f ? group.cellWidth : size.x;
     }
     if (children.size() > 1) total += group.spacing * static_cast<float>(children.size() - 1);
     const Vec2 align = alignmentFactors(group.childAlignment);
@@ -82,8 +83,10 @@ Slots rowSlots(const GameObject& object, const HorizontalLayoutGroup& group, con
     Slots slots;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const float y = inner.min.y + (inner.height() - sizes[i].y) * align.y;
-        slots.emplace_back(children[i], Rect{Vec2(x, y), Vec2(x, y) + sizes[i]});
-        x += sizes[i].x + group.spacing;
+        const float cell = group.cellWidth > 0.0f ? group.cellWidth : sizes[i].x;
+        const float left = x + (cell - sizes[i].x) * 0.5f;
+        slots.emplace_back(children[i], Rect{Vec2(left, y), Vec2(left, y) + sizes[i]});
+        x += cell + group.spacing;
     }
     return slots;
 }

@@ -1,0 +1,228 @@
+// A carousel element: start-up, the centre test, the centring transitions and the data panel.
+#include "menu/ElementoSwipeController.h"
+
+#include "menu/BotonesMenu.h"
+#include "menu/BuscaObjeto.h"
+#include "menu/NombresMenu.h"
+#include "menu/SwipeController.h"
+#include "platform/core/World.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "state/ClavesPreferencias.h"
+#include "state/NombresEstado.h"
+#include "state/TraduccionController.h"
+
+namespace {
+
+constexpr float kEsperaSwipeActivoSegundos = 1.0f;
+constexpr float kAlphaNoPropio = 0.5f;
+// Frame times summed over half a second land a hair above or below 0.5 by rounding alone: the
+// shot waits for a clear excess.
+constexpr float kToleranciaTiempoSegundos = 1e-4f;
+
+void activa(const engine::Handle<engine::GameObject>& objeto, bool activo) {
+    if (objeto) objeto->setActive(activo);
+}
+
+void escribe(const engine::Handle<engine::TextLabel>& texto, std::string valor) {
+    if (texto) texto->text = std::move(valor);
+}
+
+engine::Handle<engine::GameObject> hijo(engine::Transform& raiz, std::string_view nombre) {
+    engine::Transform* encontrado = raiz.find(nombre);
+    return encontrado ? encontrado->gameObject().handle() : engine::Handle<engine::GameObject>();
+}
+
+}  // namespace
+
+bool ElementoSwipeController::estaEnRango(float x, float w, float c, float e, int H) {
+    const float mitad = w * c * 0.5f;
+    const float desplazamiento = e * 0.5f;
+    const auto h = static_cast<float>(H);
+    return x - mitad + desplazamiento <= h && x + mitad + desplazamiento >= h;
+}
+
+void ElementoSwipeController::estaEnRango() {
+    const SwipeController* swipe = swipeControllerScript.get();
+    const float w = rectObjeto ? rectObjeto->sizeDelta.x : static_cast<float>(tamanoElemento);
+    const float e = swipe ? swipe->espaciado : 0.0f;
+    seleccionado = estaEnRango(posicionPantalla(), w, escaladoAutoRenderCanvas, e, world().device().screenWidth() / 2);
+}
+
+float ElementoSwipeController::posicionPantalla() const {
+    return rectObjeto ? rectObjeto->screenPosition().x : 0.0f;
+}
+
+// --- lifecycle
+
+void ElementoSwipeController::awake() {
+    engine::World& w = world();
+    rango1 = hijo(transform(), kNombreRango1);
+    rango2 = hijo(transform(), kNombreRango2);
+    rango3 = hijo(transform(), kNombreRango3);
+    aspaSeleccionado = hijo(transform(), kNombreAspaSeleccionado);
+    bloqueoPrecio = hijo(transform(), kNombreBloqueoPrecio);
+    panelSeleccion = buscaObjeto::handlePorNombre(w, kNombrePanelSeleccion);
+    panelCompra = buscaObjeto::handlePorNombre(w, kNombrePanelCompra);
+    botonCompraActivado = buscaObjeto::handlePorNombre(w, kNombreBotCompraActivado);
+    botonCompraDesactivado = buscaObjeto::handlePorNombre(w, kNombreBotCompraDesactivado);
+    botSeleccion = buscaObjeto::componente<BotonesMenu>(w, kNombreBotSeleccion);
+    botCompraActivado = buscaObjeto::componente<BotonesMenu>(w, kNombreBotCompraActivado);
+    botCompraDesactivado = buscaObjeto::componente<BotonesMenu>(w, kNombreBotCompraDesactivado);
+    textoMejora1 = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora1);
+    textoMejora1b = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora1b);
+    textoMejora2 = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora2);
+    textoMejora2b = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora2b);
+    textoMejora3 = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora3);
+    textoPrecio = buscaObjeto::componente<engine::TextLabel>(w, kNombreTxtPrecioElemento);
+    traduccionScript = buscaObjeto::componente<TraduccionController>(w, kNombreTraduccionesControlador);
+}
+
+void ElementoSwipeController::start() {
+    if (auto* swipe = gameObject().getComponentInParent<SwipeController>()) {
+        swipeControllerScript = swipe->handleAs<SwipeController>();
+        escaladoAutoRenderCanvas = swipe->escaladoAutoRenderCanvas;
+        tamanoElemento = swipe->tamanoElemento;
+    }
+    if (auto* grupo = gameObject().getComponent<engine::CanvasGroup>()) canvasGroup = grupo->handleAs<engine::CanvasGroup>();
+    if (auto* rect = gameObject().getComponent<engine::RectTransform>()) rectObjeto = rect->handleAs<engine::RectTransform>();
+    ultimaPosicion = posicionPantalla();
+    estaEnRango();
+    checkBloqueoPrecio();
+    activa(aspaSeleccionado, esSeleccionGuardada());
+    activa(rango1, rango == 1);
+    activa(rango2, rango == 2);
+    activa(rango3, rango == 3);
+    seteaAlphas();
+    invoke(&ElementoSwipeController::activaSwipe, kEsperaSwipeActivoSegundos);
+}
+
+void ElementoSwipeController::activaSwipe() { swipeActivo = true; }
+
+void ElementoSwipeController::update() {
+    const float x = posicionPantalla();
+    if (x != ultimaPosicion) {
+        estaEnRango();
+        ultimaPosicion = x;
+    }
+    if (seleccionado != auxSelecionado) {
+        if (!seleccionado) transicionADeseleccionado();
+        else if (swipeActivo) transicionASeleccionado();
+    }
+    auxSelecionado = seleccionado;
+
+    if (tipoSwipe == claves::kPrefijoBala && seleccionado && !disparoHecho) {
+        tiempoSeleccionado += world().time().deltaTime();
+        if (tiempoSeleccionado > kEsperaDisparoSegundos + kToleranciaTiempoSegundos) {
+            instanciaObjetoBala();
+            disparoHecho = true;
+        }
+    } else {
+        tiempoSeleccionado = 0.0f;
+    }
+}
+
+// --- ownership, locks and marks
+
+bool ElementoSwipeController::esPropio() const { return world().prefs().getInt(nombre, 0) > 0; }
+
+bool ElementoSwipeController::esSeleccionGuardada() const {
+    return world().prefs().getString(tipoSwipe + "Seleccionado", "") == nombre;
+}
+
+void ElementoSwipeController::checkBloqueoPrecio() {
+    activa(bloqueoPrecio, world().prefs().getInt(claves::kMonedas, 0) < precio && !esPropio());
+}
+
+void ElementoSwipeController::seteaAlphas() {
+    if (engine::CanvasGroup* grupo = canvasGroup.get()) grupo->alpha = esPropio() ? 1.0f : kAlphaNoPropio;
+}
+
+void ElementoSwipeController::deseleccionaElemento() { activa(aspaSeleccionado, false); }
+
+void ElementoSwipeController::seleccionaElemento() {
+    activa(aspaSeleccionado, true);
+    activa(panelSeleccion, false);
+}
+
+void ElementoSwipeController::quitaPanelCompra() { activa(panelCompra, false); }
+
+void ElementoSwipeController::fijaTamano(float lado) {
+    if (engine::RectTransform* rect = rectObjeto.get()) rect->sizeDelta = engine::Vec2(lado);
+}
+
+// --- centring
+
+void ElementoSwipeController::escribeDatosEnBotones() {
+    for (const auto* boton : {&botSeleccion, &botCompraActivado, &botCompraDesactivado}) {
+        if (BotonesMenu* b = boton->get()) {
+            b->tipoSwipe = tipoSwipe;
+            b->posicionElemento = posicionElemento;
+            b->precio = precio;
+        }
+    }
+}
+
+void ElementoSwipeController::muestraPaneles() {
+    if (esPropio()) {
+        activa(panelCompra, false);
+        activa(panelSeleccion, !esSeleccionGuardada());
+        return;
+    }
+    if (precio <= 0) {
+        activa(panelCompra, false);
+        activa(panelSeleccion, false);
+        return;
+    }
+    activa(panelCompra, true);
+    activa(panelSeleccion, false);
+    const bool alcanza = world().prefs().getInt(claves::kMonedas, 0) >= precio;
+    activa(botonCompraActivado, alcanza);
+    activa(botonCompraDesactivado, !alcanza);
+}
+
+void ElementoSwipeController::transicionASeleccionado() {
+    disparoHecho = false;
+    escribeDatosEnBotones();
+    if (engine::CanvasGroup* grupo = canvasGroup.get()) grupo->alpha = 1.0f;
+    fijaTamano(static_cast<float>(tamanoElemento + kCrecimientoCentrado));
+    if (SwipeController* swipe = swipeControllerScript.get()) swipe->lanzaSonidoTap();
+    if (tipoSwipe == claves::kPrefijoBarco) instanciaObjetoBarco();
+    if (tipoSwipe == claves::kPrefijoPersonaje) instanciaObjetoPersonaje();
+    escribe(textoPrecio, std::to_string(precio));
+    muestraPaneles();
+    seteaDatosPanel();
+}
+
+void ElementoSwipeController::transicionADeseleccionado() {
+    if (engine::CanvasGroup* grupo = canvasGroup.get()) grupo->alpha = esPropio() ? 1.0f : kAlphaNoPropio;
+    fijaTamano(static_cast<float>(tamanoElemento));
+    world().destroy(objetoInstanciado.get());
+}
+
+// --- data panel
+
+void ElementoSwipeController::seteaRanura(int ranura, const MejoraElemento& mejora,
+                                         const engine::Handle<engine::TextLabel>& etiqueta,
+                                         const engine::Handle<engine::TextLabel>& valorTexto) {
+    SwipeController* swipe = swipeControllerScript.get();
+    if (mejora.tipo.empty()) {
+        if (swipe) swipe->quitaImagenMejora(ranura);
+        escribe(etiqueta, "");
+        escribe(valorTexto, "");
+        return;
+    }
+    if (swipe) swipe->seteaImagenPanelDatos(ranura, mejora.tipo);
+    escribe(etiqueta, devuelveTextoMejora(mejora.tipo, mejora.valor, mejora.valor2, false));
+    escribe(valorTexto, devuelveTextoMejora(mejora.tipo, mejora.valor, mejora.valor2, true));
+}
+
+void ElementoSwipeController::seteaDatosPanel() {
+    seteaRanura(1, mejoraElemento1, textoMejora1, textoMejora1b);
+    seteaRanura(2, mejoraElemento2, textoMejora2, textoMejora2b);
+    escribe(textoMejora3, mejoraElemento3.tipo.empty() ? std::string()
+                                                       : devuelveTextoMejora(mejoraElemento3.tipo, mejoraElemento3.valor,
+                                                                             mejoraElemento3.valor2, false));
+}
