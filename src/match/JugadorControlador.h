@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "match/EstadoMejoras.h"
 #include "match/PatronDisparo.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
@@ -26,13 +27,14 @@ class TextLabel;
 }  // namespace engine
 
 class AlmacenGoController;
+class botController;
 class PoolObjectController;
 class ThirdPersonCharacterCustom;
 class ThirdPersonUserControlCustom;
 class TraduccionController;
 class textoMultiples;
 
-class JugadorControlador : public engine::Component {
+class JugadorControlador : public engine::Component, public EstadoMejoras {
 public:
     // --- tuning; of these the scene may only change danoBase, vidaMaxima, distanciaMaximaBala
     // and posCuestaSubirPos, the others keep their values
@@ -288,6 +290,36 @@ public:
     // Steps of the 100 ms tick owned by the levels and the ranking.
     void checkPanelMejorasDisponibles();
     void checkEsTop3();
+
+    // --- equipment specials, simulated ranking and what the summary reads (JugadorControladorEspeciales.cpp,
+    // JugadorControladorRanking.cpp)
+    bool esp1 = false, esp2 = false, esp3 = false;        // special of the ship, cannon skin, hero loaded
+    int valor_esp1 = 0, valor_esp2 = 0, valor_esp3 = 0;   // its chance out of 90 and its seconds
+    bool mejoraTripleActivada = false;                    // three offers per level-up
+    engine::AudioClip sonidoMejoraEspecial;
+    std::string visorMejoraMovil;                         // template of the special's pop-up
+    engine::Handle<engine::GameObject> visorMejoraMovilContenedor;  // where pop-ups appear
+    int experienciaAcumulada2seg = 0;                     // experience at the last ranking pass
+    std::array<engine::Handle<botController>, 5> bot5Mejores;  // the top five of the last pass, best first
+    bool hayListaTop = false;                             // a ranking pass has run
+    engine::Vec3 posicionTop1{0.0f}, posicionTop2{0.0f}, posicionTop3{0.0f};  // arrow targets; zero = none
+    std::array<engine::Handle<engine::TextLabel>, 5> posText;  // pos1Text..pos5Text, the list labels
+    engine::Handle<engine::TextLabel> posPropiaText;      // "#" + own place
+    engine::Handle<engine::GameObject> animAuraTop1, animAuraTop2, animAuraTop3;  // own top-rank rings
+    int numJugadorMuere = 0;                              // times the ship sank this match
+    int auxPowerUpsRecogidos = 0;                         // power-up boxes taken this match
+
+    void checkResetCooldown(const std::string& tipo);
+    void checkMejoraTriple(const std::string& tipo);
+    void activaMejoraEspecial(int tiempo, const std::string& mejora);
+    void lanzaVisorMejoraEspecial(const std::string& spriteElemento);
+    void lanzaSonidoMejoraEspecial();
+    void setAura1();
+    void setAura2();
+    void setAura3();
+    void setAnimacionTop1();
+    void setAnimacionTop2();
+    void setAnimacionTop3();
 
 protected:
     void awake() override;

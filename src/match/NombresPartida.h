@@ -77,3 +77,8 @@ inline constexpr std::string_view kNombrePreparaYLanzaJuego = "preparaYLanzaJueg
 // The menu's loading and error overlays, which a launch that cannot go ahead swaps.
 inline constexpr std::string_view kNombreCanvasCargando = "canvas_Cargando";
 inline constexpr std::string_view kNombreCanvasError = "canvas_Error";
+
+// The end-of-match summary panel (ResumenController) and its doubling buttons' containers.
+inline constexpr std::string_view kNombrePanelResumen = "panelResumen";
+inline constexpr std::string_view kNombreContBotonXDiamante = "contBotonXDiamante";
+inline constexpr std::string_view kNombreContBotonGratis = "contBotonGratis";

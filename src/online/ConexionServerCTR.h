@@ -32,7 +32,7 @@ public:
 
     // Sends the result of an online match; true when it went out (an identity and an open
     // connection), false when it was dropped.
-    bool preparaYEnviaMensajePartidaRanking(int puntR, int killsR, int muertesR);
+    virtual bool preparaYEnviaMensajePartidaRanking(int puntR, int killsR, int muertesR);  // virtual: tests record it
     // The match result as the server reads it: six properties in a fixed order, no spaces.
     static std::string GenerateRankingBarcosJson(int idCustom, int lvl, int punt, int kills, int muertes,
                                                  const std::string& skins);
