@@ -5,6 +5,7 @@
 #include "match/JugadorControlador.h"
 #include "match/NombresPartida.h"
 #include "match/RecompensaPartida.h"
+#include "menu/NombresMenu.h"
 #include "online/CheckInternetInGameCTR.h"
 #include "online/ConexionServerCTR.h"
 #include "online/NombresOnline.h"

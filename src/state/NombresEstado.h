@@ -11,7 +11,3 @@ inline constexpr std::string_view kNombreAlmacenGo = "--ALMACENGO";
 // the translated labels by tag.
 inline constexpr std::string_view kNombreTraduccionesControlador = "TraduccionesControlador";
 inline constexpr std::string_view kTagTraduccionesControlador = "TraduccionesControlador";
-
-// The missions controller's object, which comes along from the menu into the match; the match
-// summary records mission progress only when it is there.
-inline constexpr std::string_view kNombreMisiones = "Misiones";

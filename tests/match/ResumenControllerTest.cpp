@@ -11,6 +11,7 @@
 #include "match/BotonesJuegoControlador.h"
 #include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
+#include "menu/NombresMenu.h"
 #include "online/CheckInternetInGameCTR.h"
 #include "online/ConexionServerCTR.h"
 #include "online/NombresOnline.h"
