@@ -10,6 +10,7 @@
 #include "match/PoolObjectController.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/EscenaJuego.h"
 #include "scenes/Escenas.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/NombresEscenas.h"
@@ -21,6 +22,12 @@ class JugadorMudo final : public JugadorControlador {
 public:
     void recibeDano(int, const std::string&, const std::string&) override {}
     void impactoEnBot(const std::string&, int, const std::string&, const std::string&) override {}
+
+protected:
+    // A ship that never starts a match of its own: the bench sets the pools up itself.
+    void awake() override {}
+    void start() override {}
+    void update() override {}
 };
 
 struct Partida {
@@ -33,7 +40,12 @@ struct Partida {
         escenas::registra(world);
         world.loadSceneNow(kEscenaPrimera);
         world.step();  // the pools make their waves
-        world.loadSceneNow(kEscenaJuego);
+        // Only the match's shot generator and boxes: the bench brings its own ship.
+        world.scenes().add("armas", [](engine::World& w) {
+            escenaJuego::creaGeneradorDisparos(w);
+            escenaJuego::creaPowerUps(w);
+        });
+        world.loadSceneNow("armas");
         pool = world.find(kNombrePoolObject)->getComponent<PoolObjectController>();
         generador = world.find(kNombreGeneradorDisparos)->getComponent<GenerardorDisparosController>();
         engine::GameObject& barco = world.createObject(std::string(kNombreJugador));

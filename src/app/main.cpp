@@ -1,15 +1,22 @@
 // broadside: the naval battle arena. Boots the first scene and runs it in a window, or
-// headless for a given number of seconds of game time.
+// headless for a given number of seconds of game time; --match launches a match straight from
+// the menu, and --script plays a headless run from an input script.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "devtools/GuionEntrada.h"
+#include "devtools/LanzamientoDirecto.h"
+#include "devtools/LineaResumen.h"
 #include "platform/backend/Application.h"
 #include "platform/backend/RunWindowed.h"
 #include "platform/core/World.h"
@@ -23,10 +30,22 @@ namespace {
 
 constexpr std::string_view kVersion = "broadside 0.1.0";
 constexpr std::string_view kUsage =
-    "usage: broadside [--headless [--seconds N]] [--data-dir DIR] [--seed N] [--screen WxH] [--language NAME]\n"
+    "usage: broadside [--headless [--seconds N] [--script FILE]] [--data-dir DIR] [--seed N] [--screen WxH]\n"
+    "                 [--language NAME] [--match MAP [--ship M] [--online [--night] [--turned] [--free-map]\n"
+    "                 [--condition N] [--kills N]]]\n"
     "       broadside --help | --version\n"
     "  --headless        run without a window, frames of exactly 1/target-frame-rate s\n"
-    "  --seconds N       with --headless: seconds of game time to run (default 5)\n"
+    "  --seconds N       with --headless: seconds of game time to run (default 5); with --match,\n"
+    "                    counted from the match's load\n"
+    "  --script FILE     with --headless: play the input script FILE (lines TIME COMMAND ARGS)\n"
+    "  --match MAP       once the menu has loaded, launch a match on map MAP (0..2)\n"
+    "  --ship M          with --match: store ship M (0..33) as the selected ship\n"
+    "  --online          with --match: an online match; it alone allows the five below\n"
+    "  --night           a night match\n"
+    "  --turned          the map turned a quarter turn\n"
+    "  --free-map        a free-map match\n"
+    "  --condition N     rule set N (0..3)\n"
+    "  --kills N         kill target N (0 = none)\n"
     "  --data-dir DIR    where the saved game lives (default $XDG_DATA_HOME/broadside\n"
     "                    or ~/.local/share/broadside)\n"
     "  --seed N          seed of the random source (default: from the clock)\n"
@@ -43,6 +62,10 @@ struct Options {
     int screenWidth = 1280;
     int screenHeight = 720;
     std::optional<std::string> language;
+    std::optional<std::filesystem::path> script;
+    std::optional<ParametrosPartida> match;
+    bool onlineOnlyFlag = false;  // one of the flags that need --online was given
+    bool matchMapGiven = false;
 };
 
 struct UsageError {
@@ -64,6 +87,48 @@ std::optional<std::pair<int, int>> parseScreen(std::string_view text) {
     const auto height = parseNumber<int>(text.substr(x + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > 16384 || *height > 16384) return std::nullopt;
     return std::pair{*width, *height};
+}
+
+int parseRange(std::string_view option, std::string_view text, int lowest, int highest) {
+    const auto number = parseNumber<int>(text);
+    if (!number || *number < lowest || *number > highest)
+        throw UsageError{"bad " + std::string(option) + " value (want " + std::to_string(lowest) + ".." +
+                         std::to_string(highest) + "): " + std::string(text)};
+    return *number;
+}
+
+// The options of a direct match launch; false for any other option.
+template <class Value>
+bool parseMatchOption(std::string_view arg, Value&& value, Options& options) {
+    auto match = [&]() -> ParametrosPartida& {
+        if (!options.match) options.match.emplace();
+        return *options.match;
+    };
+    auto onlineOnly = [&]() -> ParametrosPartida& {
+        options.onlineOnlyFlag = true;
+        return match();
+    };
+    if (arg == "--match") {
+        match().mapa = parseRange(arg, value(), 0, 2);
+        options.matchMapGiven = true;
+    } else if (arg == "--ship") {
+        match().barco = parseRange(arg, value(), 0, 33);
+    } else if (arg == "--online") {
+        match().esOnline = true;
+    } else if (arg == "--night") {
+        onlineOnly().noche = true;
+    } else if (arg == "--turned") {
+        onlineOnly().girado = true;
+    } else if (arg == "--free-map") {
+        onlineOnly().mapaLibre = true;
+    } else if (arg == "--condition") {
+        onlineOnly().condicion = parseRange(arg, value(), 0, 3);
+    } else if (arg == "--kills") {
+        onlineOnly().muertes = parseRange(arg, value(), 0, 1000000);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Fills `options`; returns an exit code when the run should stop here (help, version).
@@ -108,11 +173,19 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
             const std::string_view text = value();
             if (text.empty()) throw UsageError{"--language needs a name"};
             options.language = std::string(text);
-        } else {
+        } else if (arg == "--script") {
+            const std::string_view text = value();
+            if (text.empty()) throw UsageError{"--script needs a file"};
+            options.script = std::filesystem::path(text);
+        } else if (!parseMatchOption(arg, value, options)) {
             throw UsageError{"unknown option: " + std::string(arg)};
         }
     }
     if (!options.headless && options.secondsGiven) throw UsageError{"--seconds goes with --headless"};
+    if (!options.headless && options.script) throw UsageError{"--script goes with --headless"};
+    if (options.match && !options.matchMapGiven) throw UsageError{"--ship and --online go with --match"};
+    if (options.match && options.onlineOnlyFlag && !options.match->esOnline)
+        throw UsageError{"--night, --turned, --free-map, --condition and --kills need --online"};
     return std::nullopt;
 }
 
@@ -138,16 +211,58 @@ int finish(engine::World& world, int exitCode) {
     return world.prefs().save() ? exitCode : 1;
 }
 
-int runHeadless(engine::World& world, const Options& options) {
+// Game time the boot may take to reach the menu and launch the match before the run gives up.
+constexpr double kSecondsToLoadTheMatch = 60.0;
+
+// Reads and checks a whole input script; the error line when it cannot be played.
+std::variant<std::vector<guionEntrada::Orden>, std::string> readScript(const std::filesystem::path& file) {
+    std::ifstream input(file);
+    if (!input) return file.string() + ": cannot read the script";
+    std::stringstream text;
+    text << input.rdbuf();
+    guionEntrada::Lectura lectura = guionEntrada::lee(text.str(), file.string());
+    if (!lectura.error.empty()) return lectura.error;
+    return std::move(lectura.ordenes);
+}
+
+void addDirectLaunch(engine::World& world, const ParametrosPartida& parameters) {
+    engine::GameObject& launcher = world.createObject("LanzadorDirecto");
+    world.keepAcrossLoads(launcher);
+    launcher.addComponent<LanzadorDirecto>().parametros = parameters;
+}
+
+int runHeadless(engine::World& world, const Options& options, std::vector<guionEntrada::Orden> script) {
     world.loadSceneNow(kEscenaPrimera);
     const auto& application = world.system<engine::Application>();
-    world.runFor(options.seconds, [&application] { return application.quitRequested(); });
+    guionEntrada::Reproductor player(world, std::move(script));
+    auto quit = [&application] { return application.quitRequested(); };
+    if (options.match) {
+        addDirectLaunch(world, *options.match);
+        world.runFor(kSecondsToLoadTheMatch,
+                     [&] { return quit() || world.scenes().activeScene() == kEscenaJuego; });
+        if (world.scenes().activeScene() != kEscenaJuego) {
+            std::cerr << "broadside: the match did not load\n";
+            return finish(world, 1);
+        }
+    }
+    const double start = world.time().timePrecise();
+    player.empieza();
+    player.alimenta();
+    world.runFor(options.seconds, [&] {
+        player.alimenta();
+        return quit();
+    });
+    if (options.match) std::cout << lineaResumen::describe(world, world.time().timePrecise() - start) << std::endl;
     return finish(world, 0);
 }
 
-int runInWindow(engine::World& world) {
+int runInWindow(engine::World& world, const Options& options) {
     world.loadSceneNow(kEscenaPrimera);
-    return finish(world, engine::runWindowed(world));
+    if (options.match) addDirectLaunch(world, *options.match);
+    const int exitCode = engine::runWindowed(world);
+    if (options.match && world.scenes().activeScene() == kEscenaJuego)
+        std::cout << lineaResumen::describe(world, world.time().timePrecise()) << std::endl;
+    return finish(world, exitCode);
 }
 
 }  // namespace
@@ -167,7 +282,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::vector<guionEntrada::Orden> script;
+    if (options.script) {
+        auto read = readScript(*options.script);
+        if (auto* error = std::get_if<std::string>(&read)) {
+            std::cerr << "broadside: " << *error << '\n';
+            return 2;
+        }
+        script = std::move(std::get<std::vector<guionEntrada::Orden>>(read));
+    }
     engine::World world(engine::WorldOptions{options.seed ? *options.seed : clockSeed()});
     configure(world, options);
-    return options.headless ? runHeadless(world, options) : runInWindow(world);
+    return options.headless ? runHeadless(world, options, std::move(script)) : runInWindow(world, options);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The match's button relay: each button of the match scene calls one of these handlers. This is
-// the part the summary's buttons call; the death and revive panels add theirs.
+// The match's button relay: each button of the match scene calls one of these handlers. The
+// fire button and the summary's buttons so far; the death and revive panels add theirs.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -9,8 +9,10 @@ class JugadorControlador;
 
 class BotonesJuegoControlador : public engine::Component {
 public:
-    engine::Handle<JugadorControlador> jugadorScript;  // the match's ship, set in the scene
+    engine::Handle<JugadorControlador> jugadorScript;  // the match's ship; found by "Jugador" when first run if unset
 
+    // The fire button: a fire request, served by the ship's next frame check when reloaded.
+    void disparo();
     // The summary's play-again button: the next campaign level after a won online level (a free
     // map after the last), else the same set-up again.
     void volverAJugar();
@@ -20,4 +22,7 @@ public:
     void duplicaRecompensaXDiamante();
     // The summary's back-to-menu button.
     virtual void vueltaAlMenuDesdeResumen() {}
+
+protected:
+    void start() override;
 };

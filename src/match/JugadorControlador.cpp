@@ -91,7 +91,7 @@ void muestraGrupo(const engine::Handle<engine::CanvasGroup>& grupo, bool visible
 void JugadorControlador::awake() {
     engine::World& w = world();
     StaticClass::nombreJugador = w.prefs().getString(std::string(claves::kNombre), "default");
-    if (auto* texto = gameObject().getComponent<textoMultiples>()) textoMultiples_ = texto->handleAs<textoMultiples>();
+    if (auto* texto = gameObject().getComponent<textoMultiples>()) multiplesScript = texto->handleAs<textoMultiples>();
     if (engine::GameObject* almacen = w.find(kNombreAlmacenGo))
         if (auto* script = almacen->getComponent<AlmacenGoController>())
             almacenScript_ = script->handleAs<AlmacenGoController>();

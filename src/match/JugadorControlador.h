@@ -187,7 +187,7 @@ public:
     engine::Handle<engine::Image> HealthbarImagen;
     engine::Handle<engine::TextLabel> vidaActualtxt, vidaMaximatxt;
     engine::Handle<engine::GameObject> animMuerte_GO;   // streak banner
-    engine::Handle<engine::GameObject> multiplesScript;  // streak text object
+    engine::Handle<textoMultiples> multiplesScript;      // the streak text (on this object)
     engine::Handle<engine::GameObject> JoystickGO, BotonDisparoGO, BarraNivelGO, canvasClasificacion;
     engine::Handle<engine::AudioSource> altavozCanvasInicio, altavozCanvasFin, altavozCanvasMejoras;
     engine::AudioClip sonidoContadorInicio, sonidoContadorFin;
@@ -355,7 +355,6 @@ private:
     engine::Handle<AlmacenGoController> almacenScript_;
     engine::Handle<TraduccionController> traduccionScript_;
     engine::Handle<engine::Light> luzDieccionalMapa_;
-    engine::Handle<textoMultiples> textoMultiples_;
     engine::Rigidbody* m_Rigidbody_ = nullptr;
     ThirdPersonCharacterCustom* m_Character_ = nullptr;
     ThirdPersonUserControlCustom* m_UserControl_ = nullptr;

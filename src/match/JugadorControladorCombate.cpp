@@ -258,7 +258,7 @@ void JugadorControlador::checkMuertesMultiples() {
 
 void JugadorControlador::restableceMuertesMultiples() {
     auxContadorMuertes = 0;
-    if (textoMultiples* texto = textoMultiples_.get()) texto->quitaPanelMuertesMultiples();
+    if (textoMultiples* texto = multiplesScript.get()) texto->quitaPanelMuertesMultiples();
 }
 
 void JugadorControlador::seteaAuxCoolDownEspecial() { auxCoolDownEspecial = true; }

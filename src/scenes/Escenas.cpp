@@ -2,13 +2,13 @@
 // there, never in "menu", which is loaded again after every match.
 #include "scenes/Escenas.h"
 
-#include "match/GenerardorDisparosController.h"
 #include "match/conexionMaster.h"
 #include "match/preparaYLanzaJuegoController.h"
 #include "match/NombresPartida.h"
 #include "match/PoolObjectController.h"
-#include "match/PowerUpController.h"
 #include "platform/core/World.h"
+#include "scenes/EscenaJuego.h"
+#include "scenes/MapasPartida.h"
 #include "scenes/EscenasOnline.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/AlmacenGoController.h"
@@ -38,31 +38,13 @@ void creaPoolObject(engine::World& world) {
     pool.carpetaBalasDummys = carpeta(kNombreCarpetaBalasDummy);
 }
 
-// The opponents' shot generator and its muzzle rig.
-void creaGeneradorDisparos(engine::World& world) {
-    engine::GameObject& objeto = world.createObject(std::string(kNombreGeneradorDisparos));
-    auto& generador = objeto.addComponent<GenerardorDisparosController>();
-    engine::GameObject* rig = world.instantiate(kPlantillaCanones, engine::Vec3(0.0f), engine::maths::identity(),
-                                                &objeto.transform());
-    if (!rig) return;
-    generador.transform2Canones = rig->handle();
-    for (int b = 0; b < kNumBocasCanon; ++b)
-        if (engine::Transform* canon = rig->transform().find(patronDisparo::nombreBoca(static_cast<BocaCanon>(b))))
-            generador.bocas[static_cast<std::size_t>(b)] = canon->gameObject().handle();
-}
-
-void creaPowerUps(engine::World& world) {
-    engine::GameObject& objeto = world.createObject("PowerUps");
-    objeto.setTag(std::string(kTagPowerUps));
-    objeto.addComponent<PowerUpController>().powerUp = std::string(kPlantillaCajaPowerUp);
-}
-
 }  // namespace
 
 void registra(engine::World& world) {
     // Templates live as long as the world: the cannon balls and their effects, the waves, the
     // bots, the muzzle rig and the power-up box.
     plantillasPartida::registra(world);
+    mapasPartida::registra(world);
 
     auto& scenes = world.scenes();
     scenes.add(std::string(kEscenaPrimera), construyePrimerEscena);
@@ -83,11 +65,16 @@ void construyePrimerEscena(engine::World& world) {
     escenasOnline::creaConexionServer(world);
 }
 
-// The match: the shot generator and the power-up boxes so far; the ship, the map with its
-// spawn-point tree and the rest of the match are added on top.
+// The match. "Directional Light" comes before "Jugador", which finds it when created; the
+// ship's first run lays the map, and "PowerUps" after it scatters its boxes around the map's
+// spawn tree. The match's panels hang under `canvas`.
 void construyeJuego(engine::World& world) {
-    creaGeneradorDisparos(world);
-    creaPowerUps(world);
+    escenaJuego::creaGeneradorDisparos(world);
+    escenaJuego::creaLuces(world);
+    escenaJuego::creaCamara(world);
+    engine::GameObject& canvas = escenaJuego::creaCanvas(world);
+    escenaJuego::creaJugador(world, canvas);
+    escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A match world for the pools' tests: the first scene (boot, catalogue, the pools) run once so
-// the pools have made their waves, then "juego" (the shot generator and the power-up boxes),
+// the pools have made their waves, then a scene of the match's shot generator and power-up boxes,
 // and the player's ship with its hull and its muzzle rig, driven by a recording controller.
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "bots/botController.h"
 #include "fixtures/Avanzar.h"
+#include "fixtures/EscenaArmas.h"
 #include "match/GenerardorDisparosController.h"
 #include "match/JugadorControlador.h"
 #include "match/NombresPartida.h"
@@ -55,9 +56,10 @@ struct Mundo {
     explicit Mundo(int condicion = 0) {
         StaticClass::condicion = condicion;
         escenas::registra(world);
+        fixtures::registraEscenaArmas(world);
         world.loadSceneNow(kEscenaPrimera);
         fixtures::avanzarFrames(world, 1);  // the pools' first run
-        world.loadSceneNow(kEscenaJuego);
+        world.loadSceneNow(fixtures::kEscenaArmas);
         pool = world.find(kNombrePoolObject)->getComponent<PoolObjectController>();
         generador = world.find(kNombreGeneradorDisparos)->getComponent<GenerardorDisparosController>();
         almacen = world.find(kNombreAlmacenGo)->getComponent<AlmacenGoController>();

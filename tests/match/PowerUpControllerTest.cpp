@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fixtures/Avanzar.h"
+#include "fixtures/EscenaArmas.h"
 #include "match/NombresPartida.h"
 #include "match/PowerUpController.h"
 #include "platform/core/World.h"
@@ -162,7 +163,8 @@ namespace {
 TEST(PowerUpController, AnyShipTouchingABoxMovesItAndTheNumberOfBoxesStays) {
     engine::World world;
     escenas::registra(world);
-    world.loadSceneNow(kEscenaJuego);
+    fixtures::registraEscenaArmas(world);
+    world.loadSceneNow(fixtures::kEscenaArmas);
     engine::GameObject& raiz = world.createObject("spawns");
     raiz.setTag(std::string(kTagRespawn));
     raiz.transform().setPosition({0.0f, 0.0f, 5.0f});

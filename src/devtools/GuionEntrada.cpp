@@ -1,0 +1,180 @@
+#include "devtools/GuionEntrada.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace guionEntrada {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, engine::Key>, 8> kTeclas{{
+    {"Space", engine::Key::Space},   {"Back", engine::Key::Back},     {"Up", engine::Key::Up},
+    {"Down", engine::Key::Down},     {"Left", engine::Key::Left},     {"Right", engine::Key::Right},
+    {"Return", engine::Key::Return}, {"Backspace", engine::Key::Backspace},
+}};
+
+std::vector<std::string_view> palabras(std::string_view linea) {
+    std::vector<std::string_view> resultado;
+    std::size_t i = 0;
+    while (i < linea.size()) {
+        while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;
+        const std::size_t inicio = i;
+        while (i < linea.size() && linea[i] != ' ' && linea[i] != '\t' && linea[i] != '\r') ++i;
+        if (i > inicio) resultado.push_back(linea.substr(inicio, i - inicio));
+    }
+    return resultado;
+}
+
+template <class T>
+std::optional<T> numero(std::string_view texto) {
+    T valor{};
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (error != std::errc() || fin != texto.data() + texto.size() || !std::isfinite(static_cast<double>(valor)))
+        return std::nullopt;
+    return valor;
+}
+
+// One line's command from its words after the time; the reason when it is bad.
+std::string leeOrden(const std::vector<std::string_view>& p, Orden& orden) {
+    const std::string_view comando = p[1];
+    const std::size_t argumentos = p.size() - 2;
+    auto cuenta = [&](std::size_t esperados) {
+        return argumentos == esperados ? std::string()
+                                       : std::string(comando) + " takes " + std::to_string(esperados) + " argument" +
+                                             (esperados == 1 ? "" : "s");
+    };
+    if (comando == "axes") {
+        if (auto fallo = cuenta(2); !fallo.empty()) return fallo;
+        const auto h = numero<float>(p[2]), v = numero<float>(p[3]);
+        if (!h || !v || std::abs(*h) > 1.0f || std::abs(*v) > 1.0f) return "axes need two numbers in -1..1";
+        orden.tipo = TipoOrden::Ejes;
+        orden.horizontal = *h;
+        orden.vertical = *v;
+    } else if (comando == "key" || comando == "press") {
+        const bool esTecla = comando == "key";
+        if (auto fallo = cuenta(esTecla ? 2 : 1); !fallo.empty()) return fallo;
+        const auto tecla = teclaDeNombre(p[2]);
+        if (!tecla) return "unknown key: " + std::string(p[2]);
+        orden.tecla = *tecla;
+        orden.tipo = esTecla ? TipoOrden::Tecla : TipoOrden::Pulsa;
+        if (esTecla) {
+            if (p[3] != "down" && p[3] != "up") return "key wants down or up, not " + std::string(p[3]);
+            orden.abajo = p[3] == "down";
+        }
+    } else if (comando == "click") {
+        if (auto fallo = cuenta(1); !fallo.empty()) return fallo;
+        orden.tipo = TipoOrden::Click;
+        orden.nombre = std::string(p[2]);
+    } else {
+        return "unknown command: " + std::string(comando);
+    }
+    return {};
+}
+
+bool alcanzable(engine::World& world, const engine::Button& boton) {
+    if (!boton.acceptsClicks()) return false;
+    const auto* rect = boton.gameObject().getComponent<engine::RectTransform>();
+    if (!rect) return true;  // no rect: only code can reach it, and it accepts clicks
+    engine::GameObject* tocado = world.system<engine::UiSystem>().raycast(rect->screenRect().center());
+    for (engine::Transform* t = tocado ? &tocado->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &boton.gameObject()) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<engine::Key> teclaDeNombre(std::string_view nombre) {
+    for (const auto& [texto, tecla] : kTeclas)
+        if (texto == nombre) return tecla;
+    return std::nullopt;
+}
+
+Lectura lee(std::string_view texto, std::string_view archivo) {
+    Lectura lectura;
+    double anterior = 0.0;
+    int numeroLinea = 0;
+    while (!texto.empty()) {
+        const std::size_t salto = texto.find('\n');
+        std::string_view linea = texto.substr(0, salto);
+        texto = salto == std::string_view::npos ? std::string_view() : texto.substr(salto + 1);
+        ++numeroLinea;
+        if (const std::size_t comentario = linea.find('#'); comentario != std::string_view::npos)
+            linea = linea.substr(0, comentario);
+        const std::vector<std::string_view> p = palabras(linea);
+        if (p.empty()) continue;
+        auto falla = [&](const std::string& razon) {
+            lectura.ordenes.clear();
+            lectura.error = std::string(archivo) + ":" + std::to_string(numeroLinea) + ": " + razon;
+            return lectura;
+        };
+        const auto segundo = numero<double>(p[0]);
+        if (!segundo || *segundo < 0.0) return falla("bad time: " + std::string(p[0]));
+        if (*segundo < anterior) return falla("time goes back: " + std::string(p[0]));
+        if (p.size() < 2) return falla("a command must follow the time");
+        Orden orden;
+        orden.segundo = *segundo;
+        orden.linea = numeroLinea;
+        if (std::string razon = leeOrden(p, orden); !razon.empty()) return falla(razon);
+        anterior = *segundo;
+        lectura.ordenes.push_back(std::move(orden));
+    }
+    return lectura;
+}
+
+Reproductor::Reproductor(engine::World& world, std::vector<Orden> ordenes) : world_(world), ordenes_(std::move(ordenes)) {
+    world_.system<engine::UiSystem>();  // the arrow keys steer the joystick through the UI
+}
+
+void Reproductor::empieza() {
+    empezado_ = true;
+    inicio_ = world_.time().timePrecise();
+}
+
+void Reproductor::alimenta() {
+    if (!empezado_) return;
+    // The next frame's game time, headless frames being all of one length.
+    const double proximo = world_.time().timePrecise() + 1.0 / world_.device().effectiveFrameRate();
+    constexpr double kHolgura = 1e-9;  // a command due at a frame's exact time goes to that frame
+    while (siguiente_ < ordenes_.size() && inicio_ + ordenes_[siguiente_].segundo <= proximo + kHolgura)
+        ejecuta(ordenes_[siguiente_++]);
+    if (ejesFijos_)
+        if (engine::Joystick* joystick = world_.findComponent<engine::Joystick>())
+            joystick->setAxes(horizontal_, vertical_);
+}
+
+void Reproductor::ejecuta(const Orden& orden) {
+    auto& input = world_.system<engine::Input>();
+    switch (orden.tipo) {
+        case TipoOrden::Ejes:
+            ejesFijos_ = true;
+            horizontal_ = orden.horizontal;
+            vertical_ = orden.vertical;
+            break;
+        case TipoOrden::Tecla: input.queueKey(orden.tecla, orden.abajo); break;
+        case TipoOrden::Pulsa:
+            input.queueKey(orden.tecla, true);
+            input.queueKey(orden.tecla, false);
+            break;
+        case TipoOrden::Click: click(orden); break;
+    }
+}
+
+void Reproductor::click(const Orden& orden) {
+    engine::GameObject* objeto = world_.find(orden.nombre);
+    engine::Button* boton = objeto ? objeto->getComponent<engine::Button>() : nullptr;
+    if (!boton) {
+        world_.log().warning("script line " + std::to_string(orden.linea) + ": no active button named " + orden.nombre);
+    } else if (!alcanzable(world_, *boton)) {
+        world_.log().warning("script line " + std::to_string(orden.linea) + ": a press cannot reach " + orden.nombre);
+    } else {
+        boton->click();
+    }
+}
+
+}  // namespace guionEntrada

@@ -1,0 +1,68 @@
+#pragma once
+// The headless input script: a text of lines "TIME COMMAND ARGS" (seconds from the moment the
+// script starts, never decreasing; "#" starts a comment) that plays a run without a person:
+//   axes H V            the on-screen joystick held at H, V (each -1..1) until the next axes
+//   key NAME down|up    a key goes down or up (Space, Back, Up, Down, Left, Right, Return, Backspace)
+//   press NAME          the key goes down and up within one frame
+//   click NAME          the button on the active object of that name, when a press could reach it
+// lee checks the whole text first; the player then feeds each command to the first frame
+// whose game time has reached its time.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/ui/Input.h"
+
+namespace guionEntrada {
+
+enum class TipoOrden { Ejes, Tecla, Pulsa, Click };
+
+struct Orden {
+    double segundo = 0.0;  // from the script's start, s
+    int linea = 0;         // in the file, from 1
+    TipoOrden tipo = TipoOrden::Ejes;
+    float horizontal = 0.0f, vertical = 0.0f;  // Ejes
+    engine::Key tecla = engine::Key::Space;    // Tecla, Pulsa
+    bool abajo = false;                        // Tecla
+    std::string nombre;                        // Click: the object's name
+};
+
+struct Lectura {
+    std::vector<Orden> ordenes;
+    std::string error;  // "file:line: reason" for the first bad line; empty when all is well
+};
+
+// Reads a whole script; `archivo` names it in the error.
+Lectura lee(std::string_view texto, std::string_view archivo);
+
+// An engine key by its name, or none.
+std::optional<engine::Key> teclaDeNombre(std::string_view nombre);
+
+// Plays a script into a world: call empieza once when its clock starts, then alimenta before
+// every frame.
+class Reproductor {
+public:
+    Reproductor(engine::World& world, std::vector<Orden> ordenes);
+    // Times count from the game time the next frame will have.
+    void empieza();
+    bool empezado() const { return empezado_; }
+    // Hands the next frame every command due by its time, and keeps the held axes on the joystick.
+    void alimenta();
+
+private:
+    void ejecuta(const Orden& orden);
+    void click(const Orden& orden);
+
+    engine::World& world_;
+    std::vector<Orden> ordenes_;
+    std::size_t siguiente_ = 0;
+    bool empezado_ = false;
+    double inicio_ = 0.0;  // game time of the script's second 0
+    bool ejesFijos_ = false;
+    float horizontal_ = 0.0f, vertical_ = 0.0f;
+};
+
+}  // namespace guionEntrada

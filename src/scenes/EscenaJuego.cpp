@@ -1,0 +1,385 @@
+// The match scene's pieces: the shot generator, the power-up boxes, the sun, the camera, the
+// HUD and the player's ship. The HUD objects carry the names of the ship controller's fields,
+// and the ship is wired to them by name, so a panel added under `canvas` needs no change here.
+#include "scenes/EscenaJuego.h"
+
+#include <array>
+#include <string>
+
+#include "match/BotonesJuegoControlador.h"
+#include "match/GenerardorDisparosController.h"
+#include "match/JugadorControlador.h"
+#include "match/NombresPartida.h"
+#include "match/PowerUpController.h"
+#include "match/ThirdPersonCharacterCustom.h"
+#include "match/ThirdPersonUserControlCustom.h"
+#include "match/textoMultiples.h"
+#include "match/visorDanoController.h"
+#include "match/visorMuertesAnim.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Animation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "scenes/PlantillasPartida.h"
+
+namespace escenaJuego {
+namespace {
+
+constexpr float kMasaBarco = 1000.0f;      // kg
+constexpr float kAlturaCamara = 190.0f;    // m over the sea: the whole map in view
+constexpr float kDiametroAura = 7.0f;      // m, the spawn shield's ring
+constexpr float kRadioLuzJugador = 14.0f;  // m of the ship's own glow at night
+constexpr int kOrdenAura = 1;              // under the hull
+constexpr int kCanvasCargandoOrden = 10;   // over the HUD
+
+constexpr engine::Color kColorCascoJugador{0.2f, 0.45f, 0.85f, 1.0f};
+constexpr engine::Color kColorAura{0.45f, 0.85f, 1.0f, 0.35f};
+constexpr engine::Color kColorPanel{0.05f, 0.1f, 0.18f, 0.65f};
+constexpr engine::Color kColorFondoBarra{0.1f, 0.1f, 0.1f, 0.8f};
+constexpr engine::Color kColorBarraNivel{0.95f, 0.8f, 0.2f, 1.0f};
+constexpr engine::Color kColorBarraVida{0.285f, 0.839f, 0.0f, 1.0f};
+constexpr engine::Color kColorTexto{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kColorJoystick{1.0f, 1.0f, 1.0f, 0.25f};
+constexpr engine::Color kColorMando{1.0f, 1.0f, 1.0f, 0.55f};
+constexpr engine::Color kColorBoton{0.75f, 0.2f, 0.12f, 0.8f};
+constexpr engine::Color kColorBala{0.08f, 0.08f, 0.08f, 1.0f};
+constexpr engine::Color kColorFlecha{1.0f, 0.85f, 0.1f, 1.0f};
+constexpr engine::Color kColorCargando{0.0f, 0.0f, 0.0f, 0.85f};
+
+// --- HUD pieces
+
+engine::GameObject& pieza(engine::World& world, engine::Transform& padre, std::string nombre, engine::Vec2 ancla,
+                          engine::Vec2 posicion, engine::Vec2 tamano) {
+    engine::GameObject& objeto = world.createObject(std::move(nombre), &padre);
+    auto& rect = objeto.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = ancla;
+    rect.anchoredPosition = posicion;
+    rect.sizeDelta = tamano;
+    return objeto;
+}
+
+engine::Image& imagen(engine::GameObject& objeto, engine::Color color) {
+    auto& img = objeto.addComponent<engine::Image>();
+    img.color = color;
+    return img;
+}
+
+engine::TextLabel& etiqueta(engine::GameObject& objeto, std::string texto, float tamano,
+                            engine::Alignment alineacion = engine::Alignment::MiddleCenter) {
+    auto& label = objeto.addComponent<engine::TextLabel>();
+    label.text = std::move(texto);
+    label.fontSize = tamano;
+    label.color = kColorTexto;
+    label.alignment = alineacion;
+    label.bold = true;
+    return label;
+}
+
+engine::Animation& animacion(engine::GameObject& objeto, std::string clip, float segundos) {
+    auto& anim = objeto.addComponent<engine::Animation>();
+    anim.clips.push_back({std::move(clip), segundos, false});
+    return anim;
+}
+
+engine::GameObject& cubreTodo(engine::World& world, engine::Transform& padre, std::string nombre) {
+    engine::GameObject& objeto = world.createObject(std::move(nombre), &padre);
+    objeto.addComponent<engine::RectTransform>().stretchToParent();
+    return objeto;
+}
+
+// Name, level, life bar with its numbers, and the player count: top left.
+void creaDatosJugador(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& datos = pieza(world, canvas, "canvas_datosJugadorUI", {0, 1}, {24, -24}, {560, 190});
+    datos.addComponent<engine::CanvasGroup>();
+    imagen(datos, kColorPanel);
+    engine::Transform& d = datos.transform();
+    imagen(pieza(world, d, "fondoNivel", {0, 1}, {12, -12}, {76, 76}), kColorBarraNivel);
+    etiqueta(pieza(world, d, "nivelJugadorTXT", {0, 1}, {12, -12}, {76, 76}), "1", 40).color = kColorBala;
+    etiqueta(pieza(world, d, "nombreText", {0, 1}, {100, -12}, {448, 40}), "", 30, engine::Alignment::MiddleLeft);
+    imagen(pieza(world, d, "fondoVida", {0, 1}, {100, -60}, {448, 30}), kColorFondoBarra);
+    engine::Image& vida = imagen(pieza(world, d, "HealthbarImagen", {0, 1}, {100, -60}, {448, 30}), kColorBarraVida);
+    vida.fillMethod = engine::FillMethod::Horizontal;
+    etiqueta(pieza(world, d, "vidaActualtxt", {0, 1}, {100, -96}, {200, 36}), "100", 28, engine::Alignment::MiddleRight);
+    etiqueta(pieza(world, d, "barraVida", {0, 1}, {300, -96}, {24, 36}), "/", 28);
+    etiqueta(pieza(world, d, "vidaMaximatxt", {0, 1}, {324, -96}, {200, 36}), "100", 28, engine::Alignment::MiddleLeft);
+    etiqueta(pieza(world, d, "numjugadoresText", {0, 1}, {12, -140}, {536, 40}), "", 26, engine::Alignment::MiddleLeft);
+}
+
+// Level bar across the top, kill counter under it.
+void creaBarraYContador(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& barra = pieza(world, canvas, "BarraNivelGO", {0.5f, 1}, {0, -16}, {700, 22});
+    imagen(barra, kColorFondoBarra);
+    engine::GameObject& movil = pieza(world, barra.transform(), "barraNivelMovil", {0, 0.5f}, {0, 0}, {700, 22});
+    imagen(movil, kColorBarraNivel);
+
+    engine::GameObject& contador = pieza(world, canvas, "contadorMuertes1", {0.5f, 1}, {-40, -50}, {160, 70});
+    etiqueta(contador, "0", 56, engine::Alignment::MiddleRight);
+    animacion(contador, "pulso", 0.4f);
+    etiqueta(pieza(world, canvas, "contadorMuertes2", {0.5f, 1}, {120, -50}, {160, 70}), "", 56,
+             engine::Alignment::MiddleLeft);
+    cubreTodo(world, canvas, "canvasClasificacion");
+}
+
+// Joystick bottom left, fire button bottom right with the special-shot lights over it.
+void creaMandos(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& joystick = pieza(world, canvas, "JoystickGO", {0, 0}, {70, 70}, {320, 320});
+    imagen(joystick, kColorJoystick);
+    joystick.addComponent<engine::Joystick>();
+    imagen(pieza(world, joystick.transform(), "mando", {0.5f, 0.5f}, {0, 0}, {120, 120}), kColorMando);
+
+    engine::GameObject& boton = pieza(world, canvas, "BotonDisparoGO", {1, 0}, {-90, 90}, {250, 250});
+    imagen(boton, kColorBoton).color.a = 0.5f;
+    animacion(boton, "listo", 0.3f).playAutomatically = false;
+    auto& relevo = canvas.gameObject().addComponent<BotonesJuegoControlador>();
+    boton.addComponent<engine::Button>().onClick.addListener([relevo = relevo.handleAs<BotonesJuegoControlador>()] {
+        if (BotonesJuegoControlador* r = relevo.get()) r->disparo();
+    });
+    imagen(pieza(world, boton.transform(), "bala", {0.5f, 0.5f}, {0, 0}, {90, 90}), kColorBala);
+
+    const std::array<std::pair<const char*, engine::Color>, 4> especiales{{
+        {"disparoHieloGO", {0.55f, 0.85f, 1.0f, 1.0f}},
+        {"disparoFuegoGO", {1.0f, 0.45f, 0.1f, 1.0f}},
+        {"disparoBreaGO", {0.15f, 0.12f, 0.1f, 1.0f}},
+        {"disparoRobaVidaGO", {0.85f, 0.1f, 0.45f, 1.0f}},
+    }};
+    float x = -90.0f;
+    for (const auto& [nombre, color] : especiales) {
+        imagen(pieza(world, canvas, nombre, {1, 0}, {x, 360}, {50, 50}), color);
+        x -= 62.0f;
+    }
+}
+
+// Floating numbers over the ship, the streak banner, the top-three arrows: in the middle.
+void creaAvisos(engine::World& world, engine::Transform& canvas) {
+    for (int i = 1; i <= 3; ++i) {
+        engine::GameObject& numero =
+            pieza(world, canvas, "textoDano" + std::to_string(i), {0.5f, 0.5f}, {40.0f * (i - 2), 90.0f + 30.0f * i}, {200, 60});
+        etiqueta(numero, "", 44);
+        numero.addComponent<visorDanoController>();
+    }
+    engine::GameObject& banner = pieza(world, canvas, "animMuerte_GO", {0.5f, 0.5f}, {0, 260}, {900, 110});
+    etiqueta(banner, "", 80);
+    banner.addComponent<visorMuertesAnim>();
+    banner.setActive(false);
+    for (int i = 1; i <= 3; ++i) {
+        engine::GameObject& flecha =
+            pieza(world, canvas, "flechaTop" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {44, 44});
+        imagen(flecha, kColorFlecha);
+        etiqueta(pieza(world, flecha.transform(), "puesto", {0.5f, 0.5f}, {0, 0}, {44, 44}), std::to_string(i), 30).color =
+            kColorBala;
+    }
+    for (const char* panel : {"panelTransicionRevivirResumen", "panelResumen"}) cubreTodo(world, canvas, panel);
+    for (const char* altavoz : {"altavozCanvasInicio", "altavozCanvasFin", "altavozCanvasMejoras"})
+        world.createObject(altavoz, &canvas).addComponent<engine::AudioSource>();
+}
+
+// --- the ship
+
+engine::GameObject* buscaBajo(engine::Transform& raiz, std::string_view nombre) {
+    for (engine::Transform* hijo : raiz.children()) {
+        if (hijo->gameObject().name() == nombre) return &hijo->gameObject();
+        if (engine::GameObject* encontrado = buscaBajo(*hijo, nombre)) return encontrado;
+    }
+    return nullptr;
+}
+
+template <class T>
+void enlaza(engine::Handle<T>& campo, engine::Transform& raiz, std::string_view nombre) {
+    engine::GameObject* objeto = buscaBajo(raiz, nombre);
+    if (!objeto) return;
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+        campo = objeto->handle();
+    } else if (T* componente = objeto->getComponent<T>()) {
+        campo = componente->template handleAs<T>();
+    }
+}
+
+// A one-shot effect on the ship: particles that fly off and fade once each time it is restarted.
+engine::GameObject& efecto(engine::World& world, engine::Transform& barco, std::string nombre, engine::Color color,
+                           float segundos, int rafaga) {
+    engine::GameObject& objeto = world.createObject(std::move(nombre), &barco);
+    objeto.transform().setLocalPosition({0.0f, 1.5f, 0.0f});
+    auto& particulas = objeto.addComponent<engine::ParticleSystem>();
+    particulas.loop = false;
+    particulas.durationSeconds = segundos;
+    particulas.lifetimeSeconds = std::min(segundos, 1.2f);
+    particulas.burstCount = rafaga;
+    particulas.emissionRate = static_cast<float>(rafaga) / segundos;
+    particulas.speed = 3.0f;
+    particulas.sizeMetres = 1.1f;
+    particulas.startColor = color;
+    particulas.endColor = {color.r, color.g, color.b, 0.0f};
+    objeto.setActive(false);
+    return objeto;
+}
+
+void creaEfectosBarco(engine::World& world, engine::GameObject& barco) {
+    engine::Transform& b = barco.transform();
+    world.createObject("skinBarcosGO", &b);
+    engine::GameObject& luz = world.createObject("luzJugador", &b);
+    auto& lampara = luz.addComponent<engine::Light>();
+    lampara.type = engine::LightType::Point;
+    lampara.color = {1.0f, 0.85f, 0.55f, 1.0f};
+    lampara.rangeMetres = kRadioLuzJugador;
+    engine::GameObject& aura = world.createObject("auraEscudo", &b);
+    auto& anillo = aura.addComponent<engine::ShapeRenderer>();
+    anillo.shape = engine::Shape::Circle;
+    anillo.size = {kDiametroAura, kDiametroAura};
+    anillo.color = kColorAura;
+    anillo.sortingOrder = kOrdenAura;
+    aura.setActive(false);
+
+    efecto(world, b, "animDisparo", {1.0f, 0.9f, 0.6f, 1.0f}, 0.3f, 10);
+    efecto(world, b, "animAfectadoFuego", {1.0f, 0.4f, 0.05f, 0.9f}, 2.25f, 6);
+    efecto(world, b, "animAfectadoHielo2", {0.6f, 0.9f, 1.0f, 0.9f}, 3.0f, 6);
+    efecto(world, b, "animAfectadoBrea", {0.1f, 0.08f, 0.05f, 0.9f}, 3.0f, 6);
+    efecto(world, b, "animMuerteNormal", {0.75f, 0.75f, 0.8f, 1.0f}, 1.5f, 24);
+    efecto(world, b, "animMuerteFuego", {1.0f, 0.35f, 0.0f, 1.0f}, 1.5f, 24);
+    efecto(world, b, "animMuerteHielo", {0.6f, 0.9f, 1.0f, 1.0f}, 1.5f, 24);
+    efecto(world, b, "animMuerteBrea", {0.1f, 0.08f, 0.05f, 1.0f}, 1.5f, 24);
+    efecto(world, b, "animMuerteTop3", {1.0f, 0.85f, 0.1f, 1.0f}, 1.5f, 30);
+    efecto(world, b, "animAuraCura", {0.3f, 1.0f, 0.35f, 0.9f}, 0.8f, 12);
+}
+
+void enlazaBarco(JugadorControlador& j, engine::Transform& barco) {
+    enlaza(j.skinBarcosGO, barco, "skinBarcosGO");
+    enlaza(j.luzJugador, barco, "luzJugador");
+    enlaza(j.auraEscudo, barco, "auraEscudo");
+    enlaza(j.animDisparo, barco, "animDisparo");
+    enlaza(j.animAfectadoFuego, barco, "animAfectadoFuego");
+    enlaza(j.animAfectadoHielo2, barco, "animAfectadoHielo2");
+    enlaza(j.animAfectadoBrea, barco, "animAfectadoBrea");
+    enlaza(j.animMuerteNormal, barco, "animMuerteNormal");
+    enlaza(j.animMuerteFuego, barco, "animMuerteFuego");
+    enlaza(j.animMuerteHielo, barco, "animMuerteHielo");
+    enlaza(j.animMuerteBrea, barco, "animMuerteBrea");
+    enlaza(j.animMuerteTop3, barco, "animMuerteTop3");
+    enlaza(j.animAuraCura, barco, "animAuraCura");
+}
+
+void enlazaHud(JugadorControlador& j, engine::GameObject& canvas) {
+    engine::Transform& c = canvas.transform();
+    j.canvas = canvas.handle();
+    enlaza(j.canvas_datosJugadorUI, c, "canvas_datosJugadorUI");
+    enlaza(j.contadorMuertes1, c, "contadorMuertes1");
+    enlaza(j.contadorMuertes2, c, "contadorMuertes2");
+    enlaza(j.animContadorMuertes, c, "contadorMuertes1");
+    enlaza(j.nombreText, c, "nombreText");
+    enlaza(j.numjugadoresText, c, "numjugadoresText");
+    enlaza(j.nivelJugadorTXT, c, "nivelJugadorTXT");
+    enlaza(j.barraNivelMovil, c, "barraNivelMovil");
+    enlaza(j.imgBotDisparo, c, "BotonDisparoGO");
+    enlaza(j.animBotonDisparo, c, "BotonDisparoGO");
+    enlaza(j.flechaTop1, c, "flechaTop1");
+    enlaza(j.flechaTop2, c, "flechaTop2");
+    enlaza(j.flechaTop3, c, "flechaTop3");
+    enlaza(j.panelTransicionRevivirResumen, c, "panelTransicionRevivirResumen");
+    enlaza(j.panelResumen, c, "panelResumen");
+    enlaza(j.textoDano1, c, "textoDano1");
+    enlaza(j.textoDano2, c, "textoDano2");
+    enlaza(j.textoDano3, c, "textoDano3");
+    enlaza(j.disparoHieloGO, c, "disparoHieloGO");
+    enlaza(j.disparoFuegoGO, c, "disparoFuegoGO");
+    enlaza(j.disparoBreaGO, c, "disparoBreaGO");
+    enlaza(j.disparoRobaVidaGO, c, "disparoRobaVidaGO");
+    enlaza(j.HealthbarImagen, c, "HealthbarImagen");
+    enlaza(j.vidaActualtxt, c, "vidaActualtxt");
+    enlaza(j.vidaMaximatxt, c, "vidaMaximatxt");
+    enlaza(j.animMuerte_GO, c, "animMuerte_GO");
+    enlaza(j.JoystickGO, c, "JoystickGO");
+    enlaza(j.BotonDisparoGO, c, "BotonDisparoGO");
+    enlaza(j.BarraNivelGO, c, "BarraNivelGO");
+    enlaza(j.canvasClasificacion, c, "canvasClasificacion");
+    enlaza(j.altavozCanvasInicio, c, "altavozCanvasInicio");
+    enlaza(j.altavozCanvasFin, c, "altavozCanvasFin");
+    enlaza(j.altavozCanvasMejoras, c, "altavozCanvasMejoras");
+}
+
+}  // namespace
+
+void creaGeneradorDisparos(engine::World& world) {
+    engine::GameObject& objeto = world.createObject(std::string(kNombreGeneradorDisparos));
+    auto& generador = objeto.addComponent<GenerardorDisparosController>();
+    engine::GameObject* rig = world.instantiate(kPlantillaCanones, engine::Vec3(0.0f), engine::maths::identity(),
+                                                &objeto.transform());
+    if (!rig) return;
+    generador.transform2Canones = rig->handle();
+    for (int b = 0; b < kNumBocasCanon; ++b)
+        if (engine::Transform* canon = rig->transform().find(patronDisparo::nombreBoca(static_cast<BocaCanon>(b))))
+            generador.bocas[static_cast<std::size_t>(b)] = canon->gameObject().handle();
+}
+
+void creaPowerUps(engine::World& world) {
+    engine::GameObject& objeto = world.createObject("PowerUps");
+    objeto.setTag(std::string(kTagPowerUps));
+    objeto.addComponent<PowerUpController>().powerUp = std::string(kPlantillaCajaPowerUp);
+}
+
+void creaLuces(engine::World& world) {
+    engine::GameObject& sol = world.createObject(std::string(kNombreLuzDireccional));
+    sol.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
+    sol.addComponent<engine::Light>().type = engine::LightType::Directional;
+}
+
+engine::GameObject& creaCamara(engine::World& world) {
+    engine::GameObject& camara = world.createObject(std::string(kNombreCamaraPrincipal));
+    camara.setTag("MainCamera");
+    camara.transform().setPosition({0.0f, kAlturaCamara, 0.0f});
+    camara.transform().setEulerAngles({90.0f, 0.0f, 0.0f});
+    camara.addComponent<engine::Camera>();
+    return camara;
+}
+
+engine::GameObject& creaCanvas(engine::World& world) {
+    engine::GameObject& canvas = world.createObject(std::string(kNombreCanvas));
+    canvas.addComponent<engine::Canvas>();
+    engine::Transform& c = canvas.transform();
+    creaDatosJugador(world, c);
+    creaBarraYContador(world, c);
+    creaMandos(world, c);
+    creaAvisos(world, c);
+
+    engine::GameObject& cargando = world.createObject(std::string(kNombreCanvasCargando));
+    cargando.addComponent<engine::Canvas>().sortingOrder = kCanvasCargandoOrden;
+    cargando.addComponent<engine::CanvasGroup>();
+    imagen(cubreTodo(world, cargando.transform(), "fondoCargando"), kColorCargando);
+    etiqueta(pieza(world, cargando.transform(), "textoCargando", {0.5f, 0.5f}, {0, 0}, {600, 120}), "...", 90);
+    return canvas;
+}
+
+JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas) {
+    engine::GameObject& barco = world.createObject(std::string(kNombreJugador));
+    barco.setTag(std::string(kTagJugador));
+    auto& cuerpo = barco.addComponent<engine::Rigidbody>();
+    cuerpo.setMass(kMasaBarco);
+    cuerpo.setUseGravity(false);
+    barco.addComponent<ThirdPersonCharacterCustom>();
+    auto& lector = barco.addComponent<ThirdPersonUserControlCustom>();
+    enlaza(lector.variableJoystick, canvas.transform(), "JoystickGO");
+    auto& multiples = barco.addComponent<textoMultiples>();
+    enlaza(multiples.textoGO, canvas.transform(), "animMuerte_GO");
+    plantillasPartida::agregaCasco(world, barco, kColorCascoJugador);
+    world.instantiate(kPlantillaCanones, engine::Vec3(0.0f), engine::maths::identity(), &barco.transform());
+    creaEfectosBarco(world, barco);
+
+    auto& jugador = barco.addComponent<JugadorControlador>();
+    enlazaBarco(jugador, barco.transform());
+    enlazaHud(jugador, canvas);
+    if (engine::GameObject* cargando = world.find(kNombreCanvasCargando))
+        if (auto* grupo = cargando->getComponent<engine::CanvasGroup>())
+            jugador.canvasCargando = grupo->handleAs<engine::CanvasGroup>();
+    return jugador;
+}
+
+}  // namespace escenaJuego

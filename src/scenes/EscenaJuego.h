@@ -1,0 +1,34 @@
+#pragma once
+// The pieces of the match scene "juego", each built by one function so that the scene's builder
+// stays a short list and a fixture can build only the pieces it needs.
+
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+class JugadorControlador;
+
+namespace escenaJuego {
+
+// HUD objects the builders of the match's panels hang their own under.
+inline constexpr std::string_view kNombreCanvas = "canvas";
+inline constexpr std::string_view kNombreCanvasCargando = "canvasCargando";
+
+// The opponents' shot generator and its muzzle rig.
+void creaGeneradorDisparos(engine::World& world);
+// The power-up boxes; made after "Jugador", so that they scatter around the map's spawn tree.
+void creaPowerUps(engine::World& world);
+// The map's sun "Directional Light".
+void creaLuces(engine::World& world);
+// "Main Camera", high over the sea looking down.
+engine::GameObject& creaCamara(engine::World& world);
+// The match HUD `canvas` with every label, bar, button and speaker of the ship, and the
+// loading canvas over it.
+engine::GameObject& creaCanvas(engine::World& world);
+// The player's ship "Jugador", its controller wired to the HUD under `canvas`.
+JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas);
+
+}  // namespace escenaJuego
