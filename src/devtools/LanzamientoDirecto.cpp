@@ -2,27 +2,61 @@
 
 #include <string>
 
+#include "match/NombresPartida.h"
+#include "match/conexionMaster.h"
+#include "match/preparaYLanzaJuegoController.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
+#include "state/AlmacenGoController.h"
 #include "state/ClavesPreferencias.h"
 #include "state/NombresEscenas.h"
-#include "state/StaticClass.h"
+#include "state/NombresEstado.h"
+
+namespace {
+
+template <class T>
+T* componenteDe(engine::World& world, std::string_view nombre) {
+    engine::GameObject* objeto = world.find(nombre);
+    return objeto ? objeto->getComponent<T>() : nullptr;
+}
+
+// What the menu's carousels do as they close: each hands the launcher the upgrade slots of
+// the stored selection of its kind.
+void entregaRanuras(engine::World& world, preparaYLanzaJuegoController& lanzador) {
+    const auto* almacen = componenteDe<AlmacenGoController>(world, kNombreAlmacenGo);
+    if (!almacen) return;
+    using Setter = void (preparaYLanzaJuegoController::*)(const std::string&, int, const std::string&, int,
+                                                          const std::string&, int, const std::string&);
+    const struct {
+        TipoSwipe tipo;
+        std::string_view clave;
+        Setter entrega;
+    } carruseles[] = {
+        {TipoSwipe::Barco, claves::kBarcoSeleccionadoInt, &preparaYLanzaJuegoController::seteaMejoraBarco},
+        {TipoSwipe::Bala, claves::kBalaSeleccionadoInt, &preparaYLanzaJuegoController::seteaMejoraBala},
+        {TipoSwipe::Personaje, claves::kPersonajeSeleccionadoInt, &preparaYLanzaJuegoController::seteaMejoraPersonaje},
+    };
+    for (const auto& carrusel : carruseles) {
+        const auto elemento = almacen->catalogoMenu(carrusel.tipo).elemento(world.prefs().getInt(carrusel.clave, 0));
+        if (!elemento) continue;
+        const auto& r = elemento->mejoras;
+        (lanzador.*carrusel.entrega)(r[0].tipo, r[0].valor, r[1].tipo, r[1].valor, r[2].tipo, r[2].valor,
+                                     r[2].valor2.value_or(""));
+    }
+}
+
+}  // namespace
 
 void LanzadorDirecto::lanza(engine::World& world, const ParametrosPartida& p) {
-    if (p.barco) {
-        world.prefs().setInt(claves::kBarcoSeleccionadoInt, *p.barco);
-        StaticClass::skinBarco = *p.barco;
+    if (p.barco) world.prefs().setInt(claves::kBarcoSeleccionadoInt, *p.barco);
+    if (auto* lanzador = componenteDe<preparaYLanzaJuegoController>(world, kNombrePreparaYLanzaJuego))
+        entregaRanuras(world, *lanzador);
+    auto* relevo = componenteDe<conexionMaster>(world, kNombreConexionAMaster);
+    if (!relevo) {
+        world.log().warning("LanzadorDirecto: no launch relay \"" + std::string(kNombreConexionAMaster) + "\"");
+        return;
     }
-    StaticClass::mapa = p.mapa;
-    if (p.esOnline) {
-        StaticClass::esOnline = true;
-        StaticClass::noche = p.noche;
-        StaticClass::mapaLibre = p.mapaLibre;
-        StaticClass::condicion = p.condicion;
-        StaticClass::muertes = p.muertes;
-        StaticClass::girado = p.girado;
-    }
-    world.scenes().load(kEscenaJuego);
+    relevo->conectaConMasterOffline(p.mapa, p.esOnline, p.noche, p.girado, p.mapaLibre, p.condicion, p.muertes);
 }
 
 void LanzadorDirecto::update() {
