@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Maths.h"
 
 class botController : public engine::Component {
 public:
@@ -18,4 +19,13 @@ public:
     virtual void desactivaTodasAurasTop() {}
     // Clears the bot's top-rank flags.
     virtual void desactivaTodosTops() {}
+
+    // What the simulated ranking reads and sets. The bot's rank display fills these in.
+    std::string nombre;  // display name
+    // Top-rank flag 1, 2 or 3 of the ranking's last pass.
+    virtual void setAnimacionTop1() {}
+    virtual void setAnimacionTop2() {}
+    virtual void setAnimacionTop3() {}
+    // Where the bot's ship is now.
+    virtual engine::Vec3 devuelvePosicion() const { return transform().position(); }
 };

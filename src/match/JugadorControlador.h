@@ -345,6 +345,8 @@ private:
     void bajaBrea();
     void fijaVelocidadMotor(float velocidad);
     void reiniciaObjeto(const engine::Handle<engine::GameObject>& objeto);
+    // Shows own top-rank ring n (1..3) and hides the others; 0 hides all three.
+    void muestraAuraTop(int n);
 
     void pintaGrupoYO(GrupoDisparo grupo, int skinBalaAUsar);
     // The ship's muzzle of that name (anywhere below the ship), or null.

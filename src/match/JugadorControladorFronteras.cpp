@@ -11,9 +11,4 @@ void JugadorControlador::desactivaPanelMejoras() {}
 void JugadorControlador::quitaTodoDePanelMejoras() {}
 void JugadorControlador::seteaMejorasObjetos() {}
 void JugadorControlador::checkMejoraEspecial(const std::string& /*tipo*/) {}
-void JugadorControlador::clasificacionBots() {}
-void JugadorControlador::movimientoNumJugadores() {}
-void JugadorControlador::refrescaPosicionTopsBots() {}
-void JugadorControlador::checkFlechasTop() {}
 void JugadorControlador::checkPanelMejorasDisponibles() {}
-void JugadorControlador::checkEsTop3() {}
