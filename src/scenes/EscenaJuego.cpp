@@ -179,7 +179,7 @@ void creaAvisos(engine::World& world, engine::Transform& canvas) {
         etiqueta(pieza(world, flecha.transform(), "puesto", {0.5f, 0.5f}, {0, 0}, {44, 44}), std::to_string(i), 30).color =
             kColorBala;
     }
-    for (const char* panel : {"panelTransicionRevivirResumen", "panelResumen"}) cubreTodo(world, canvas, panel);
+    cubreTodo(world, canvas, "panelTransicionRevivirResumen");  // the summary panel has a builder of its own
     for (const char* altavoz : {"altavozCanvasInicio", "altavozCanvasFin", "altavozCanvasMejoras"})
         world.createObject(altavoz, &canvas).addComponent<engine::AudioSource>();
 }

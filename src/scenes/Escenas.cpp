@@ -2,6 +2,8 @@
 // there, never in "menu", which is loaded again after every match.
 #include "scenes/Escenas.h"
 
+#include "match/BotonesJuegoControlador.h"
+#include "match/JugadorControlador.h"
 #include "match/conexionMaster.h"
 #include "match/preparaYLanzaJuegoController.h"
 #include "match/NombresPartida.h"
@@ -9,6 +11,7 @@
 #include "platform/core/World.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/MapasPartida.h"
+#include "scenes/PanelResumen.h"
 #include "scenes/EscenasOnline.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/AlmacenGoController.h"
@@ -73,7 +76,8 @@ void construyeJuego(engine::World& world) {
     escenaJuego::creaLuces(world);
     escenaJuego::creaCamara(world);
     engine::GameObject& canvas = escenaJuego::creaCanvas(world);
-    escenaJuego::creaJugador(world, canvas);
+    JugadorControlador& jugador = escenaJuego::creaJugador(world, canvas);
+    panelResumen::construye(world, canvas.transform(), &jugador, canvas.getComponent<BotonesJuegoControlador>());
     escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
 }

@@ -196,7 +196,10 @@ engine::GameObject& construye(engine::World& world, engine::Transform& canvas, J
     panel.addComponent<engine::RectTransform>().stretchToParent();
     pinta(panel, kFondo);
     auto& resumen = panel.addComponent<ResumenController>();
-    if (jugador) resumen.jugadorScript = jugador->handleAs<JugadorControlador>();
+    if (jugador) {
+        resumen.jugadorScript = jugador->handleAs<JugadorControlador>();
+        jugador->panelResumen = panel.handle();
+    }
 
     engine::GameObject& borde = caja(world, "tableroResumen", panel.transform(), {0.0f, 0.0f},
                                      {kAnchoTablero + 24.0f, kAltoTablero + 24.0f});
