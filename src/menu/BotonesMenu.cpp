@@ -53,7 +53,9 @@ void BotonesMenu::awake() {
     rankingScript = componente<RankingController>(w, kNombrePanelRanking);
 }
 
-void BotonesMenu::start() {
+void BotonesMenu::start() { tomaCarruseles(); }
+
+void BotonesMenu::tomaCarruseles() {
     if (MenuController* menu = menuControllerScript.get()) {
         SwipeBarcos = menu->SwipeBarco;
         SwipeBalas = menu->SwipeBala;

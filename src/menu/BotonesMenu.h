@@ -146,7 +146,10 @@ private:
     template <class F>
     void pagaConDiamante(F&& pago);
     // The carousel and its two selection keys for a kind word, or null for an unknown word.
-    SwipeController* carruselDe(std::string_view tipo) const;
-    bool compraValida(SwipeController*& carrusel) const;
+    SwipeController* carruselDe(std::string_view tipo);
+    // Takes the hub's carousels. The buy and select buttons are switched on only when an item is
+    // centred, and a tap can reach one before its first run.
+    void tomaCarruseles();
+    bool compraValida(SwipeController*& carrusel);
     void guardaSeleccion(SwipeController& carrusel);
 };

@@ -146,7 +146,8 @@ void BotonesMenu::clickAgradecimientos() {}
 
 // --- buying and selecting the centred item
 
-SwipeController* BotonesMenu::carruselDe(std::string_view tipo) const {
+SwipeController* BotonesMenu::carruselDe(std::string_view tipo) {
+    if (!SwipeBarcos && !SwipeBalas && !SwipePersonajes) tomaCarruseles();
     if (tipo == claves::kPrefijoBarco) return SwipeBarcos.get();
     if (tipo == claves::kPrefijoBala) return SwipeBalas.get();
     if (tipo == claves::kPrefijoPersonaje) return SwipePersonajes.get();
@@ -155,7 +156,7 @@ SwipeController* BotonesMenu::carruselDe(std::string_view tipo) const {
 
 // A buy goes ahead only for a known kind, an item of its carousel that is not owned yet, and
 // enough coins; otherwise nothing is charged or written.
-bool BotonesMenu::compraValida(SwipeController*& carrusel) const {
+bool BotonesMenu::compraValida(SwipeController*& carrusel) {
     carrusel = carruselDe(tipoSwipe);
     if (!carrusel || !carrusel->elemento(posicionElemento)) return false;
     auto& prefs = world().prefs();

@@ -1,7 +1,9 @@
 // The menu scene: the harbour seen by "CamaraMenu", the hub "CONTROLADORMENU", the top bar, the
 // main screen's buttons, the three carousels with their data panel, and the named overlays that
 // the other parts of the menu fill with builders of their own (one line each at the end).
+#include "menu/AjustesController.h"
 #include "menu/BotonesMenu.h"
+#include "menu/BuscaObjeto.h"
 #include "menu/CamaraMenuController.h"
 #include "menu/ElementoSwipeController.h"
 #include "menu/MenuController.h"
@@ -414,6 +416,10 @@ void construyeMenu(engine::World& world) {
     creaPanelSalir(world, canvas);
 
     // The other parts of the menu fill their overlays here, one builder each.
+
+    // The language buttons need the settings controller even before its overlay is built.
+    if (!buscaObjeto::porNombre(world, kNombreAjustesControlador))
+        world.createObject(std::string(kNombreAjustesControlador)).addComponent<AjustesController>();
 }
 
 }  // namespace escenas

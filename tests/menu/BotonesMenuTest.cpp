@@ -1,0 +1,313 @@
+// The menu buttons: buying and selecting, the coin and diamond offers, the screens, the quick
+// match and the language buttons.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MundoMenu.h"
+#include "menu/AjustesController.h"
+#include "menu/BuscaObjeto.h"
+#include "menu/CamaraMenuController.h"
+#include "menu/ElementoSwipeController.h"
+#include "online/AnunciosController.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TextLabel.h"
+#include "state/AlmacenGoController.h"
+#include "state/ClavesPreferencias.h"
+#include "state/NombresEstado.h"
+#include "state/StaticClass.h"
+#include "state/TraduccionController.h"
+#include "state/fechaBinaria.h"
+
+namespace {
+
+using mundoMenu::MundoMenu;
+
+// The reward offers as seen from the menu: how often each reward was asked for.
+class AnunciosDePrueba final : public AnunciosController {
+public:
+    int monedas4000 = 0;
+    int reseteosMisiones = 0;
+    void ejecutaReward_4000Monedas() override { ++monedas4000; }
+    void ejecutaReward_ReseteoMisiones() override { ++reseteosMisiones; }
+};
+
+AnunciosDePrueba& creaAnuncios(engine::World& w) {
+    auto& objeto = w.createObject(std::string(kNombreAnunciosControlador));
+    w.keepAcrossLoads(objeto);
+    return objeto.addComponent<AnunciosDePrueba>();
+}
+
+int precioDe(engine::World& w, TipoSwipe tipo, int m) {
+    return w.find(kNombreAlmacenGo)->getComponent<AlmacenGoController>()->catalogoMenu(tipo).mejorasPrecio()[
+        static_cast<std::size_t>(m)];
+}
+
+// A buy or select button, switched on and loaded with the item data as a centred element does.
+BotonesMenu& cargaBoton(MundoMenu& mundo, std::string_view boton, std::string tipo, int m, int precio) {
+    engine::GameObject* objeto = buscaObjeto::porNombre(*mundo.world, boton);
+    objeto->transform().parent()->gameObject().setActive(true);  // its panel
+    BotonesMenu& b = *objeto->getComponent<BotonesMenu>();
+    b.tipoSwipe = std::move(tipo);
+    b.posicionElemento = m;
+    b.precio = precio;
+    return b;
+}
+
+TEST(BotonesMenu, BuyingChargesOnlyForAKnownUnownedAffordableItem) {
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        int m;
+        int monedasMenos;  // coins = price - this
+        bool yaPropio;
+        bool compra;
+    };
+    const Caso casos[] = {
+        {"exact price", "bala", 7, 0, false, true},
+        {"one coin short", "bala", 7, 1, false, false},
+        {"already owned", "bala", 7, -100, true, false},
+        {"blank item data", "", 7, -100, false, false},
+        {"unknown kind", "cofre", 7, -100, false, false},
+        {"outside the catalogue", "bala", 52, -100, false, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        int precio = 0, monedas = 0;
+        MundoMenu mundo([&](engine::World& w) {
+            precio = precioDe(w, TipoSwipe::Bala, 7);
+            monedas = precio - caso.monedasMenos;
+            w.prefs().setInt(claves::kMonedas, monedas);
+            if (caso.yaPropio) w.prefs().setInt("bala7", 1);
+        });
+        mundo.frames(2);
+        auto& audio = mundo.world->system<engine::Audio>();
+        audio.clearPlayed();
+        cargaBoton(mundo, kNombreBotCompraActivado, caso.tipo, caso.m, precio).botCompraActivado();
+        mundo.frames(1);
+        const ElementoSwipeController& skin = *mundo.swipe(kNombreSwipeBala).elemento(7);
+        if (caso.compra) {
+            EXPECT_EQ(mundo.prefs().getInt(claves::kMonedas), 0);
+            EXPECT_EQ(mundo.prefs().getInt("bala7"), 1);
+            EXPECT_EQ(mundo.prefs().getString(claves::kBalaSeleccionado), "bala7");
+            EXPECT_EQ(mundo.prefs().getInt(claves::kBalaSeleccionadoInt), 7);
+            EXPECT_TRUE(skin.aspaSeleccionado->activeSelf());
+            EXPECT_EQ(mundo.hub().textoMonedas->text, "0");
+            EXPECT_EQ(audio.timesPlayed("sonidoCompra"), 1);
+        } else {
+            EXPECT_EQ(mundo.prefs().getInt(claves::kMonedas), monedas);
+            EXPECT_EQ(mundo.prefs().getInt("bala7"), caso.yaPropio ? 1 : 0);
+            EXPECT_EQ(mundo.prefs().getInt(claves::kBalaSeleccionadoInt), 0);
+            EXPECT_FALSE(skin.aspaSeleccionado->activeSelf());
+            EXPECT_TRUE(audio.played().empty());
+        }
+    }
+}
+
+TEST(BotonesMenu, ASecondBuyClickPaysNothingAndTheReopenedStoreHoldsThePurchase) {
+    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-menu-compra.sqlite";
+    std::filesystem::remove(archivo);
+    int precio = 0;
+    {
+        MundoMenu mundo([&](engine::World& w) {
+            w.setPrefs(std::make_unique<engine::PreferenceStore>(archivo, w.log()));
+            precio = precioDe(w, TipoSwipe::Barco, 3);
+            w.prefs().setInt(claves::kMonedas, precio * 2 + 5);
+        });
+        mundo.frames(2);
+        BotonesMenu& compra = cargaBoton(mundo, kNombreBotCompraActivado, "barco", 3, precio);
+        compra.botCompraActivado();
+        compra.botCompraActivado();
+        EXPECT_EQ(mundo.prefs().getInt(claves::kMonedas), precio + 5);
+    }
+    engine::Log log;
+    engine::PreferenceStore guardado(archivo, log);
+    EXPECT_EQ(guardado.getInt(claves::kMonedas), precio + 5);
+    EXPECT_EQ(guardado.getInt("barco3"), 1);
+    EXPECT_EQ(guardado.getString(claves::kBarcoSeleccionado), "barco3");
+    EXPECT_EQ(guardado.getInt(claves::kBarcoSeleccionadoInt), 3);
+}
+
+TEST(BotonesMenu, SelectingMovesTheMarkAndIsSaved) {
+    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-menu-seleccion.sqlite";
+    std::filesystem::remove(archivo);
+    {
+        MundoMenu mundo([&](engine::World& w) {
+            w.setPrefs(std::make_unique<engine::PreferenceStore>(archivo, w.log()));
+            w.prefs().setInt("personaje6", 1);
+            w.prefs().setString(claves::kPersonajeSeleccionado, "personaje0");
+        });
+        mundo.frames(2);
+        SwipeController& heroes = mundo.swipe(kNombreSwipePersonaje);
+        EXPECT_TRUE(heroes.elemento(0)->aspaSeleccionado->activeSelf());
+        auto& audio = mundo.world->system<engine::Audio>();
+        const int antes = audio.timesPlayed("sonidoSeleccionado");
+        cargaBoton(mundo, kNombreBotSeleccion, "personaje", 6, 0).botSeleccion();
+        EXPECT_FALSE(heroes.elemento(0)->aspaSeleccionado->activeSelf());
+        EXPECT_TRUE(heroes.elemento(6)->aspaSeleccionado->activeSelf());
+        EXPECT_EQ(audio.timesPlayed("sonidoSeleccionado"), antes + 1);
+    }
+    engine::Log log;
+    engine::PreferenceStore guardado(archivo, log);
+    EXPECT_EQ(guardado.getString(claves::kPersonajeSeleccionado), "personaje6");
+    EXPECT_EQ(guardado.getInt(claves::kPersonajeSeleccionadoInt), 6);
+}
+
+TEST(BotonesMenu, TheDisabledBuyButtonOnlyPlaysTheRefusal) {
+    MundoMenu mundo;
+    mundo.frames(2);
+    const int monedas = mundo.prefs().getInt(claves::kMonedas);
+    cargaBoton(mundo, kNombreBotCompraDesactivado, "barco", 33, 999999).botCompraDesactivado();
+    EXPECT_EQ(mundo.world->system<engine::Audio>().timesPlayed("clicCompraDesactivado"), 1);
+    EXPECT_EQ(mundo.prefs().getInt(claves::kMonedas), monedas);
+}
+
+TEST(BotonesMenu, FreeCoinsPayOnlyOnceAMinuteHasPassed) {
+    // A whole second, as the stored dates keep it.
+    const auto ahora = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    struct Caso {
+        const char* nombre;
+        std::chrono::seconds hace;
+        bool paga;
+    };
+    const Caso casos[] = {
+        {"first run: ten years ago", std::chrono::hours(24 * 3650), true},
+        {"61 s ago", std::chrono::seconds(61), true},
+        {"exactly 60 s ago", std::chrono::seconds(60), false},
+        {"10 s ago", std::chrono::seconds(10), false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        AnunciosDePrueba* anuncios = nullptr;
+        MundoMenu mundo([&](engine::World& w) {
+            w.device().setClock([ahora] { return ahora; });
+            w.prefs().setString(claves::kUltimoAd4000Gratis, fechaBinaria::codifica(ahora - caso.hace));
+            anuncios = &creaAnuncios(w);
+        });
+        mundo.frames(2);
+        mundo.botones(kNombreContMonedasGratis).clicMonedasGratis();
+        EXPECT_EQ(anuncios->monedas4000, caso.paga ? 1 : 0);
+        EXPECT_EQ(buscaObjeto::porNombre(*mundo.world, kNombreContMonedasGratis)->activeSelf(), !caso.paga);
+        if (caso.paga) {
+            EXPECT_EQ(mundo.prefs().getString(claves::kUltimoAd4000Gratis), fechaBinaria::codifica(ahora));
+        }
+    }
+}
+
+TEST(BotonesMenu, ADiamondIsTakenOnlyWhenOneIsThereAndSomethingPaysForIt) {
+    struct Caso {
+        const char* nombre;
+        int diamantes;
+        bool anuncios;
+        int diamantesDespues;
+        int pagos;
+    };
+    const Caso casos[] = {
+        {"two diamonds", 2, true, 1, 1},
+        {"no diamonds", 0, true, 0, 0},
+        {"negative diamonds", -2, true, 0, 0},
+        {"no reward offers in the scene", 2, false, 2, 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        AnunciosDePrueba* anuncios = nullptr;
+        MundoMenu mundo([&](engine::World& w) {
+            w.prefs().setInt(claves::kDiamantes, caso.diamantes);
+            if (caso.anuncios) anuncios = &creaAnuncios(w);
+        });
+        mundo.frames(2);
+        BotonesMenu& boton = mundo.botones("botTienda");  // the relay is the same on every button
+        boton.clicMonedasXDiamante();
+        EXPECT_EQ(mundo.prefs().getInt(claves::kDiamantes), caso.diamantesDespues);
+        boton.reiniciaMisionesXDiamante();
+        if (anuncios) {
+            EXPECT_EQ(anuncios->monedas4000, caso.pagos);
+            EXPECT_EQ(anuncios->reseteosMisiones, caso.pagos);
+        }
+        EXPECT_EQ(mundo.prefs().getInt(claves::kDiamantes), std::max(0, caso.diamantesDespues - caso.pagos));
+        EXPECT_EQ(mundo.hub().textoDiamantes->text, std::to_string(mundo.prefs().getInt(claves::kDiamantes)));
+    }
+}
+
+TEST(BotonesMenu, ScreensSwitchOverlaysCountersAndTheCamera) {
+    MundoMenu mundo;
+    mundo.frames(2);
+    MenuController& hub = mundo.hub();
+    auto& camara = *mundo.world->find(kNombreCamaraMenu)->getComponent<CamaraMenuController>();
+    auto escala = [&](const engine::Handle<engine::TextLabel>& texto) {
+        return texto->transform().parent()->localScale().x;
+    };
+    mundo.botones("botAjustes").clickAjustes();
+    EXPECT_FALSE(camara.enMovimiento());  // settings leave the camera where it is
+    EXPECT_EQ(buscaObjeto::componente<engine::CanvasGroup>(*mundo.world, kNombreCanvasAjustes)->alpha, 1.0f);
+    EXPECT_EQ(hub.canvasElementosPrincipalEscondibles->alpha, 0.0f);
+
+    mundo.botones("botMisiones").clickMisiones();
+    EXPECT_TRUE(camara.camaraHastaMisiones);
+    EXPECT_EQ(escala(hub.textoLlaves), 0.0f);
+    EXPECT_EQ(escala(hub.textoDiamantes), 0.0f);
+    mundo.frames(1);
+    EXPECT_TRUE(hub.panelPrincipalVuelta->activeSelf());
+
+    mundo.botones("botVolver").clickPrincipal();
+    EXPECT_TRUE(camara.camaraHastaPrincipal);
+    EXPECT_FALSE(camara.camaraHastaMisiones);
+    EXPECT_EQ(escala(hub.textoLlaves), 1.0f);
+    EXPECT_EQ(escala(hub.textoDiamantes), 1.0f);
+    EXPECT_EQ(hub.canvasElementosPrincipalEscondibles->alpha, 1.0f);
+    EXPECT_EQ(buscaObjeto::componente<engine::CanvasGroup>(*mundo.world, kNombreCanvasAjustes)->alpha, 0.0f);
+    mundo.frames(1);
+    EXPECT_FALSE(hub.panelPrincipalVuelta->activeSelf());
+
+    mundo.botones("botSeleccionOffline").clickSeleccionPartidaOffline();
+    EXPECT_EQ(hub.canvasSeleccionPartidaOffline->alpha, 1.0f);
+    EXPECT_EQ(hub.canvasBloqueMonedas->alpha, 0.0f);
+}
+
+TEST(BotonesMenu, TheShipButtonOpensItsCarouselWithTheHeaderInTheCurrentLanguage) {
+    MundoMenu mundo([](engine::World& w) {
+        w.prefs().setString(claves::kIdioma, "Spanish");
+        w.findComponent<TraduccionController>()->checkeaIdioma();
+    });
+    mundo.frames(2);
+    mundo.botones("botBarco").clickBarco();
+    MenuController& hub = mundo.hub();
+    EXPECT_EQ(hub.textoPanelActual->text, "Barco");
+    EXPECT_EQ(hub.canvasSwipeBarcos->alpha, 1.0f);
+    EXPECT_EQ(hub.canvasPanelesDatos->alpha, 1.0f);
+    EXPECT_EQ(hub.canvasSwipeBalas->alpha, 0.0f);
+    EXPECT_TRUE(mundo.world->find(kNombreCamaraMenu)->getComponent<CamaraMenuController>()->camaraHastaBarco);
+}
+
+TEST(BotonesMenu, QuickOfflineMatchShowsLoadingAndSwitchesItsButtonOff) {
+    MundoMenu mundo;
+    mundo.frames(2);
+    StaticClass::esOnline = true;
+    mundo.botones("botJugarOffline").clickJugarOffline();
+    EXPECT_FALSE(StaticClass::esOnline);
+    EXPECT_EQ(StaticClass::mapa, 0);
+    EXPECT_EQ(mundo.hub().canvasCargando->alpha, 1.0f);
+    EXPECT_FALSE(buscaObjeto::porNombre(*mundo.world, "botJugarOffline")->activeSelf());
+}
+
+TEST(BotonesMenu, ALanguageButtonRelabelsTheMenuAtOnce) {
+    MundoMenu mundo([](engine::World& w) { w.prefs().setString(claves::kIdioma, "English"); });
+    mundo.frames(2);
+    auto etiqueta = [&](std::string_view clave) {
+        for (const auto& objeto : mundo.world->objects())
+            if (objeto->name() == clave) return objeto->getComponent<engine::TextLabel>()->text;
+        return std::string("(missing)");
+    };
+    EXPECT_EQ(etiqueta("text_fijo_barco"), "Boat");
+    EXPECT_EQ(etiqueta("text_fijo_cargando"), "Loading");
+    ASSERT_NE(mundo.world->findComponent<AjustesController>(), nullptr) << "the settings controller is part of the menu";
+    mundo.botones("botBarco").activaFR();
+    EXPECT_EQ(etiqueta("text_fijo_barco"), "Bateau");
+    EXPECT_EQ(etiqueta("txt_fijo_jugar"), "Jouer");
+    EXPECT_EQ(mundo.prefs().getString(claves::kIdioma), "French");
+    mundo.botones("botBarco").activaES();
+    EXPECT_EQ(etiqueta("text_fijo_barco"), "Barco");
+}
+
+}  // namespace
