@@ -9,8 +9,14 @@ void CamaraMenuController::paso(const engine::GameObject* poste) {
     if (!poste) return;
     const float t = velocidadCamara * world().time().deltaTime();
     engine::Transform& camara = transform();
-    camara.setPosition(engine::maths::slerp(camara.position(), poste->transform().position(), t));
+    const engine::Vec3 destino = poste->transform().position();
+    const engine::Vec3 antes = camara.position();
+    const engine::Vec3 despues = engine::maths::slerp(antes, destino, t);
     camara.setRotation(engine::maths::slerp(camara.rotation(), poste->transform().rotation(), t));
+    // A share of the way left can fall below what a float can still move, a few millionths of a
+    // metre short of the arrival tolerance: a step that gets no closer lands on the post.
+    const bool avanza = glm::dot(despues - destino, despues - destino) < glm::dot(antes - destino, antes - destino);
+    camara.setPosition(avanza ? despues : destino);
 }
 
 void CamaraMenuController::empieza(const engine::Handle<engine::GameObject>& poste,

@@ -58,14 +58,16 @@ Quat slerp(const Quat& from, const Quat& to, float t) {
 
 Vec3 slerp(const Vec3& from, const Vec3& to, float t) {
     t = clamp01(t);
+    if (t >= 1.0f) return to;  // the whole way: exactly there, so a glide that repeats it ends
     const float lengthFrom = glm::length(from), lengthTo = glm::length(to);
     if (lengthFrom < kEpsilon || lengthTo < kEpsilon) return lerp(from, to, t);
     const Vec3 a = from / lengthFrom, b = to / lengthTo;
-    const float cosine = std::clamp(glm::dot(a, b), -1.0f, 1.0f);
-    const float theta = std::acos(cosine);
+    // The angle from both its sine and its cosine: acos alone loses tiny angles to rounding.
+    const Vec3 cross = glm::cross(a, b);
+    const float theta = std::atan2(glm::length(cross), glm::dot(a, b));
     const float length = lengthFrom + (lengthTo - lengthFrom) * t;
     if (theta < kEpsilon) return glm::normalize(lerp(a, b, t)) * length;
-    Vec3 axis = glm::cross(a, b);
+    Vec3 axis = cross;
     if (glm::length(axis) < kEpsilon) {  // opposite directions: turn about any perpendicular
         axis = glm::cross(a, std::abs(a.y) < 0.9f ? kUp : kRight);
     }
