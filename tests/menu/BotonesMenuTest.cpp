@@ -106,7 +106,7 @@ TEST(BotonesMenu, BuyingChargesOnlyForAKnownUnownedAffordableItem) {
 }
 
 TEST(BotonesMenu, ASecondBuyClickPaysNothingAndTheReopenedStoreHoldsThePurchase) {
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-menu-compra.sqlite";
+    const auto archivo = mundoMenu::archivoTemporal("broadside-menu-compra");
     std::filesystem::remove(archivo);
     int precio = 0;
     {
@@ -130,7 +130,7 @@ TEST(BotonesMenu, ASecondBuyClickPaysNothingAndTheReopenedStoreHoldsThePurchase)
 }
 
 TEST(BotonesMenu, SelectingMovesTheMarkAndIsSaved) {
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-menu-seleccion.sqlite";
+    const auto archivo = mundoMenu::archivoTemporal("broadside-menu-seleccion");
     std::filesystem::remove(archivo);
     {
         MundoMenu mundo([&](engine::World& w) {

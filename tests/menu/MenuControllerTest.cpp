@@ -70,7 +70,7 @@ TEST(MenuController, CountersShowTheStoreAndNeverLessThanNothingForDiamondsAndKe
 }
 
 TEST(MenuController, WalletSumsSaturateRefreshSaveAndPlayTheBuySound) {
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-menu-cartera.sqlite";
+    const auto archivo = mundoMenu::archivoTemporal("broadside-menu-cartera");
     std::filesystem::remove(archivo);
     {
         MundoMenu mundo([&](engine::World& w) {

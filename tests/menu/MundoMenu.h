@@ -2,6 +2,7 @@
 // A headless world at the menu: the first scene booted (catalogue, translations, preferences),
 // a launcher kept across loads as the first scene's own would be, then "menu" loaded.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "state/NombresEscenas.h"
 
 namespace mundoMenu {
+
+// A file in the test temporary directory, private to this process (several suites run at once).
+std::filesystem::path archivoTemporal(const std::string& nombre);
 
 struct MundoMenu {
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();

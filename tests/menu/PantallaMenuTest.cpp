@@ -26,7 +26,7 @@ protected:
     }
 
     engine::PixelImage captura(const std::string& nombre) {
-        const auto file = std::filesystem::path(::testing::TempDir()) / "broadside-menu" / (nombre + ".png");
+        const auto file = mundoMenu::archivoTemporal("broadside-menu-" + nombre).replace_extension(".png");
         mundo.world->system<engine::ScreenCapture>().capture(file);
         window->pumpEvents();
         mundo.world->step();
