@@ -10,6 +10,7 @@
 #include "match/PoolObjectController.h"
 #include "platform/core/World.h"
 #include "scenes/EscenaJuego.h"
+#include "scenes/HudClasificacion.h"
 #include "scenes/MapasPartida.h"
 #include "scenes/PanelResumen.h"
 #include "scenes/EscenasOnline.h"
@@ -77,6 +78,7 @@ void construyeJuego(engine::World& world) {
     escenaJuego::creaCamara(world);
     engine::GameObject& canvas = escenaJuego::creaCanvas(world);
     JugadorControlador& jugador = escenaJuego::creaJugador(world, canvas);
+    hudClasificacion::construye(world, canvas, jugador);
     panelResumen::construye(world, canvas.transform(), &jugador, canvas.getComponent<BotonesJuegoControlador>());
     escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
