@@ -1,5 +1,7 @@
 #include "match/ResumenController.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "match/JugadorControlador.h"
@@ -25,6 +27,12 @@ namespace {
 constexpr std::string_view kClaveContinuar = "text_fijo_Continuar";
 constexpr std::string_view kClaveJugar = "txt_fijo_jugar";
 constexpr int kMapaNumeradoInicial = 1;
+
+// Adds to an int key, stopping at the largest int instead of wrapping round.
+void suma(engine::PreferenceStore& prefs, std::string_view clave, int cantidad) {
+    const long long total = static_cast<long long>(prefs.getInt(clave, 0)) + cantidad;
+    prefs.setInt(clave, static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX)));
+}
 
 void escribe(const engine::Handle<engine::TextLabel>& etiqueta, const std::string& texto) {
     if (engine::TextLabel* label = etiqueta.get()) label->text = texto;
@@ -82,7 +90,7 @@ void ResumenController::onEnable() {
     checkBotonVolverJugar();
     getRecompensaPartida();
     engine::PreferenceStore& prefs = world().prefs();
-    prefs.setInt(claves::kPartidasJugadas, prefs.getInt(claves::kPartidasJugadas, 0) + 1);
+    suma(prefs, claves::kPartidasJugadas, 1);
     prefs.save();
     enviaSiOnline();
     if (jugador->partidaGanada) checkAvanceMapasNumerados();
@@ -137,8 +145,8 @@ void ResumenController::getRecompensaPartida() {
     escribe(text_recompensaTotalDobladaGratis, doble);
 
     engine::PreferenceStore& prefs = world().prefs();
-    prefs.setInt(claves::kMonedas, prefs.getInt(claves::kMonedas, 0) + recompensaTotal);
-    prefs.setInt(claves::kExperienciaMenu, prefs.getInt(claves::kExperienciaMenu, 0) + recompensaTotal);
+    suma(prefs, claves::kMonedas, recompensaTotal);
+    suma(prefs, claves::kExperienciaMenu, recompensaTotal);
 }
 
 // Online only, and only while the watcher saw the link up the whole match; no watcher in the
@@ -173,7 +181,7 @@ void ResumenController::seteaRecompensaTriple() {
     if (!puedeDoblarRecompensa()) return;
     doblado_ = true;
     engine::PreferenceStore& prefs = world().prefs();
-    prefs.setInt(claves::kMonedas, prefs.getInt(claves::kMonedas, 0) + recompensaTotal);
+    suma(prefs, claves::kMonedas, recompensaTotal);
     prefs.save();
     activa(botTriplicaRecompensaXDiamante, false);
     activa(botTriplicaRecompensaGratis, false);

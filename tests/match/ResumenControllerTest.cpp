@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <memory>
 
@@ -152,6 +153,13 @@ TEST_F(Resumen, AnOfflineMatchShowsItsLinesAndStoresTheRewardInOneSave) {
     EXPECT_EQ(guardado->getInt(claves::kMonedas), 1705);
     EXPECT_EQ(guardado->getInt(claves::kExperienciaMenu), 705);
     EXPECT_EQ(guardado->getInt(claves::kPartidasJugadas), 1);
+}
+
+TEST_F(Resumen, AFullPurseStopsAtTheLargestAmount) {
+    world().prefs().setInt(claves::kMonedas, INT_MAX - 10);
+    abrePanel();
+    botones->duplicaRecompensaGratis();
+    EXPECT_EQ(reabre()->getInt(claves::kMonedas), INT_MAX);
 }
 
 TEST_F(Resumen, EnablingThePanelAgainPaysCountsAndSendsNothing) {
