@@ -30,5 +30,7 @@ engine::GameObject& creaCamara(engine::World& world);
 engine::GameObject& creaCanvas(engine::World& world);
 // The player's ship "Jugador", its controller wired to the HUD under `canvas`.
 JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas);
+// The pursuit points "puntosPersecucion" that keep station around "Jugador" (PuntosPersecucion.cpp).
+void creaPuntosPersecucion(engine::World& world);
 
 }  // namespace escenaJuego

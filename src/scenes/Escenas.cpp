@@ -82,6 +82,7 @@ void construyeJuego(engine::World& world) {
     panelResumen::construye(world, canvas.transform(), &jugador, canvas.getComponent<BotonesJuegoControlador>());
     escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
+    escenaJuego::creaPuntosPersecucion(world);
 }
 
 void construyeEscenaError(engine::World& world) { world.createObject("Error").addComponent<ErrorControlller>(); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "bots/NombresBots.h"
+#include "bots/botController.h"
 #include "bots/characterBot.h"
 #include "bots/controlBot.h"
 #include "match/BoxPowerUpController.h"
@@ -11,12 +13,18 @@
 #include "match/OndaAguaController.h"
 #include "match/PatronDisparo.h"
 #include "match/PlantillasBala.h"
+#include "match/visorDanoController.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 #include "state/TablaCatalogo.h"
 
 namespace plantillasPartida {
@@ -32,6 +40,13 @@ constexpr float kMasaBarco = 1000.0f;  // kg; bots are moved through their trans
 // the power-up boxes float (-0.05 m), so that a ship sailing over a box touches it.
 constexpr float kAlturaCasco = 1.5f;
 constexpr float kAlturaQuilla = 0.0f;
+// The capsule the ships' own object carries for the other ships' probes, which read the tag and
+// the name of the object they meet: on the object's layer (0, which the default casts see and
+// the bullets' sweep does not), a trigger so that it pushes nothing, reaching below the probe
+// plane (y -1, 1.5 m under a floating ship) and enclosing the hull and keel seen from the side.
+constexpr float kRadioCapsulaSondas = 2.1f;
+constexpr float kLargoCapsulaSondas = 6.6f;
+constexpr float kAlturaCapsulaSondas = 0.4f;
 
 // Muzzles sit just outside the hull, so a volley leaves clear of it: bow and stern guns 0.2 m
 // past the ends (the outer pair 0.45 m to the sides and 0.1 m further in, following the hull's
@@ -56,7 +71,6 @@ constexpr float kDiametroBala = 0.35f;  // m, as drawn
 constexpr float kLadoCaja = 1.0f;       // m, the box and its trigger volume
 constexpr float kDiametroOnda = 1.0f;   // m at scale 1
 
-constexpr engine::Color kColorCascoBot{0.55f, 0.35f, 0.2f, 1.0f};
 constexpr engine::Color kColorBala{0.1f, 0.1f, 0.1f, 1.0f};
 constexpr engine::Color kColorCaja{0.95f, 0.8f, 0.2f, 1.0f};
 constexpr engine::Color kColorOnda{1.0f, 1.0f, 1.0f, 0.6f};
@@ -89,19 +103,147 @@ engine::GameObject& construyeOnda(engine::World& world) {
     return onda;
 }
 
-// What the pools need of a bot: a body with the bots' motor and joystick, the hull holder and a
-// hull collider on the ships' layer. The bot's controller is added on top of this; the template
-// is stored switched off, so a bot wakes only when the match enables it (its first spawn).
+// --- the bot's read-outs and effects
+
+// One effect of a bot: a ring or disc drawn over the ship with a burst or a stream of particles,
+// switched off until the bot plays it.
+struct EfectoBot {
+    const char* nombre;
+    engine::Color color;
+    float diametro;  // m
+    bool continuo;   // an aura that lasts while shown; otherwise one burst
+};
+constexpr EfectoBot kEfectoDisparo{"animDisparo", {1.0f, 0.85f, 0.3f, 0.9f}, 2.6f, false};
+constexpr EfectoBot kEfectoFuego{"animAfectadoFuego", {1.0f, 0.55f, 0.0f, 0.8f}, 2.4f, true};
+constexpr EfectoBot kEfectoHielo{"animAfectadoHielo2", {0.27f, 0.64f, 0.96f, 0.8f}, 2.4f, true};
+constexpr EfectoBot kEfectoBrea{"animAfectadoBrea", {0.72f, 0.0f, 1.0f, 0.8f}, 2.4f, true};
+constexpr EfectoBot kEfectoMuerteFuego{"animMuerteFuego", {1.0f, 0.4f, 0.0f, 0.9f}, 5.0f, false};
+constexpr EfectoBot kEfectoMuerteHielo{"animMuerteHielo", {0.5f, 0.8f, 1.0f, 0.9f}, 5.0f, false};
+constexpr EfectoBot kEfectoMuerteBrea{"animMuerteBrea", {0.45f, 0.0f, 0.6f, 0.9f}, 5.0f, false};
+constexpr EfectoBot kEfectoMuerteTop3{"animMuerteTop3", {1.0f, 0.85f, 0.1f, 0.9f}, 6.0f, false};
+constexpr EfectoBot kEfectoMuerteNormal{"animMuerteNormal", {0.6f, 0.6f, 0.6f, 0.9f}, 5.0f, false};
+constexpr EfectoBot kEfectoLvlUp{"animAuraLvlUp", {1.0f, 1.0f, 0.4f, 0.7f}, 4.0f, false};
+constexpr EfectoBot kEfectoCura{"animAuraCura", {0.38f, 0.89f, 0.11f, 0.7f}, 4.0f, false};
+constexpr EfectoBot kEfectoRevivir{"animAuraRevivir", {1.0f, 1.0f, 1.0f, 0.7f}, 4.5f, true};
+constexpr EfectoBot kEfectoEscudo{"animEscudo", {0.4f, 0.9f, 1.0f, 0.35f}, 5.5f, true};
+constexpr EfectoBot kEfectoTop1{"animAuraTop1", {1.0f, 0.84f, 0.0f, 0.6f}, 6.0f, true};
+constexpr EfectoBot kEfectoTop2{"animAuraTop2", {0.75f, 0.75f, 0.8f, 0.6f}, 6.0f, true};
+constexpr EfectoBot kEfectoTop3{"animAuraTop3", {0.8f, 0.5f, 0.2f, 0.6f}, 6.0f, true};
+constexpr int kOrdenEfecto = 4;  // over the hulls and bullets
+
+engine::GameObject& construyeEfecto(engine::World& world, engine::GameObject& bot, const EfectoBot& e) {
+    engine::GameObject& efecto = world.createObject(e.nombre, &bot.transform());
+    efecto.setActive(false);
+    engine::Color disco = e.color;
+    disco.a *= 0.5f;
+    forma(efecto, engine::Shape::Circle, {e.diametro, e.diametro}, disco, kOrdenEfecto);
+    auto& particulas = efecto.addComponent<engine::ParticleSystem>();
+    particulas.loop = e.continuo;
+    particulas.burstCount = e.continuo ? 0 : 24;
+    particulas.emissionRate = e.continuo ? 12.0f : 0.0f;
+    particulas.durationSeconds = e.continuo ? 1.0f : 0.6f;
+    particulas.lifetimeSeconds = 0.8f;
+    particulas.speed = e.diametro;
+    particulas.startColor = e.color;
+    particulas.endColor = {e.color.r, e.color.g, e.color.b, 0.0f};
+    return efecto;
+}
+
+// The bar, the two health labels, the name and the three floating damage labels, on a
+// world-space canvas that hangs over the ship.
+constexpr engine::Vec3 kPosicionUiBot{0.0f, 2.0f, 3.0f};  // m from the ship
+constexpr float kMetrosPorUnidadCanvasBot = 0.025f;
+constexpr engine::Vec2 kTamanoCanvasBot{240.0f, 130.0f};  // canvas units
+constexpr engine::Vec2 kTamanoBarra{160.0f, 24.0f};
+constexpr engine::Color kFondoBarra{0.1f, 0.1f, 0.1f, 0.8f};
+constexpr engine::Color kColorVerdeBarra{0.285f, 0.839f, 0.0f, 1.0f};
+
+engine::GameObject& elementoUi(engine::World& world, engine::GameObject& padre, const char* nombre,
+                               engine::Vec2 posicion, engine::Vec2 tamano) {
+    engine::GameObject& objeto = world.createObject(nombre, &padre.transform());
+    auto& rect = objeto.addComponent<engine::RectTransform>();
+    rect.anchoredPosition = posicion;
+    rect.sizeDelta = tamano;
+    return objeto;
+}
+
+engine::TextLabel& etiqueta(engine::World& world, engine::GameObject& padre, const char* nombre, engine::Vec2 posicion,
+                            engine::Vec2 tamano, float puntos) {
+    auto& texto = elementoUi(world, padre, nombre, posicion, tamano).addComponent<engine::TextLabel>();
+    texto.fontSize = puntos;
+    texto.bold = true;
+    texto.wrap = false;
+    return texto;
+}
+
+void construyeUiBot(engine::World& world, engine::GameObject& bot, botController& controlador) {
+    engine::GameObject& ui = world.createObject(std::string(kNombreUiBot), &bot.transform());
+    ui.transform().setLocalPosition(kPosicionUiBot);
+    controlador.UiBot = ui.handle();
+    engine::GameObject& canvas = world.createObject(std::string(kNombreCanvasBot), &ui.transform());
+    auto& lienzo = canvas.addComponent<engine::Canvas>();
+    lienzo.renderMode = engine::CanvasRenderMode::WorldSpace;
+    lienzo.worldUnitsPerCanvasUnit = kMetrosPorUnidadCanvasBot;
+    canvas.addComponent<engine::RectTransform>().sizeDelta = kTamanoCanvasBot;
+    controlador.canvasBot = canvas.handle();
+
+    elementoUi(world, canvas, "HealthBarFondo", {0.0f, 0.0f}, kTamanoBarra).addComponent<engine::Image>().color = kFondoBarra;
+    auto& barra = elementoUi(world, canvas, "HealthBarImagen", {0.0f, 0.0f}, kTamanoBarra).addComponent<engine::Image>();
+    barra.fillMethod = engine::FillMethod::Horizontal;
+    barra.color = kColorVerdeBarra;
+    controlador.HealthBarImagen = barra.handleAs<engine::Image>();
+    controlador.vidaActualtxt = etiqueta(world, canvas, "vidaActualtxt", {-40.0f, 0.0f}, {70.0f, 24.0f}, 20.0f).handleAs<engine::TextLabel>();
+    controlador.vidaMaximatxt = etiqueta(world, canvas, "vidaMaximatxt", {40.0f, 0.0f}, {70.0f, 24.0f}, 20.0f).handleAs<engine::TextLabel>();
+    controlador.nombreTxt = etiqueta(world, canvas, "nombreTxt", {0.0f, 30.0f}, {240.0f, 30.0f}, 24.0f).handleAs<engine::TextLabel>();
+    for (int i = 0; i < botController::kNumTextosDano; ++i) {
+        const std::string nombre = "textoDano" + std::to_string(i + 1);
+        auto& texto = etiqueta(world, canvas, nombre.c_str(), {-60.0f + 60.0f * i, 60.0f}, {70.0f, 32.0f}, 26.0f);
+        texto.gameObject().addComponent<visorDanoController>();
+        texto.gameObject().setActive(false);
+        controlador.textoDano[static_cast<std::size_t>(i)] = texto.gameObject().handle();
+    }
+}
+
+// The bot's look and read-outs, its effects and its colliders. Only the hull copy under "Skin"
+// draws the ship; the hit collider "casco" stays a direct child of the root, outside "Skin" and
+// "UiBot" (the bullets read the ship's name from its parent) and draws nothing. The template is
+// stored switched off, so a bot wakes only when the match enables it (its first spawn).
 engine::GameObject& construyeBot(engine::World& world) {
     engine::GameObject& bot = world.createObject(std::string(kPlantillaBot));
     bot.setActive(false);
+    bot.setTag(std::string(kTagBot));
     auto& cuerpo = bot.addComponent<engine::Rigidbody>();
     cuerpo.setMass(kMasaBarco);
     cuerpo.setUseGravity(false);
     bot.addComponent<characterBot>();
     bot.addComponent<controlBot>();
-    world.createObject(std::string(kNombreSkinsBarcos), &bot.transform());
-    agregaCasco(world, bot, kColorCascoBot);
+    auto& controlador = bot.addComponent<botController>();
+
+    engine::GameObject& skin = world.createObject(std::string(kNombreSkinBot), &bot.transform());
+    world.createObject(std::string(kNombreSkinsBarcos), &skin.transform());
+    controlador.Skin = skin.handle();
+    agregaCasco(world, bot);
+    construyeUiBot(world, bot, controlador);
+
+    auto efecto = [&](engine::Handle<engine::GameObject>& destino, const EfectoBot& e) {
+        destino = construyeEfecto(world, bot, e).handle();
+    };
+    efecto(controlador.animDisparo, kEfectoDisparo);
+    efecto(controlador.animAfectadoFuego, kEfectoFuego);
+    efecto(controlador.animAfectadoHielo2, kEfectoHielo);
+    efecto(controlador.animAfectadoBrea, kEfectoBrea);
+    efecto(controlador.animMuerteFuego, kEfectoMuerteFuego);
+    efecto(controlador.animMuerteHielo, kEfectoMuerteHielo);
+    efecto(controlador.animMuerteBrea, kEfectoMuerteBrea);
+    efecto(controlador.animMuerteTop3, kEfectoMuerteTop3);
+    efecto(controlador.animMuerteNormal, kEfectoMuerteNormal);
+    efecto(controlador.animAuraLvlUp, kEfectoLvlUp);
+    efecto(controlador.animAuraCura, kEfectoCura);
+    efecto(controlador.animAuraRevivir, kEfectoRevivir);
+    efecto(controlador.animEscudo, kEfectoEscudo);
+    efecto(controlador.animAuraTop1, kEfectoTop1);
+    efecto(controlador.animAuraTop2, kEfectoTop2);
+    efecto(controlador.animAuraTop3, kEfectoTop3);
     return bot;
 }
 
@@ -146,10 +288,21 @@ engine::GameObject& capsulaCasco(engine::World& world, engine::GameObject& barco
 
 }  // namespace
 
-engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco, const engine::Color& color) {
+engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco) {
     engine::GameObject& casco = capsulaCasco(world, barco, kNombreCasco, kAlturaCasco);
-    forma(casco, engine::Shape::Capsule, {kAnchoCasco, kLargoCasco}, color, kOrdenCasco);
     capsulaCasco(world, barco, kNombreQuilla, kAlturaQuilla);
+    auto& sondas = barco.addComponent<engine::CapsuleCollider>();
+    sondas.setRadius(kRadioCapsulaSondas);
+    sondas.setHeight(kLargoCapsulaSondas);
+    sondas.setAxis(engine::CapsuleAxis::Z);
+    sondas.setCenter({0.0f, kAlturaCapsulaSondas, 0.0f});
+    sondas.setTrigger(true);
+    return casco;
+}
+
+engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco, const engine::Color& color) {
+    engine::GameObject& casco = agregaCasco(world, barco);
+    forma(casco, engine::Shape::Capsule, {kAnchoCasco, kLargoCasco}, color, kOrdenCasco);
     return casco;
 }
 

@@ -15,8 +15,10 @@ namespace plantillasPartida {
 // Registers every template above in the world's templates.
 void registra(engine::World& world);
 
-// A ship's hull collider on the ships' layer, on a child of `barco` (the bullets' hit test reads
-// the ship's name from the collider's parent), drawn from above in `color`.
+// A ship's colliders: the hull "casco" and keel on the ships' layer, on children of `barco` (the
+// bullets' hit test reads the ship's name from the collider's parent), and a capsule on `barco`
+// itself for the other ships' probes. Returns the hull; the second form draws it in `color`.
+engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco);
 engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco, const engine::Color& color);
 
 // The sixteen named muzzles of a ship, children of one rig object, in the ship's frame.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bots/botController.h"
+#include "match/BotInerte.h"
 #include "fixtures/Avanzar.h"
 #include "fixtures/EscenaArmas.h"
 #include "match/GenerardorDisparosController.h"
@@ -35,7 +36,7 @@ inline constexpr float kPasoFisico = 0.02f;
 // Speed a push of `velocidadBala` gives a ball (a force over one physics step).
 inline float rapidez(float velocidadBala) { return velocidadBala * kPasoFisico / kMasaBala; }
 
-class BotDePrueba final : public botController {
+class BotDePrueba final : public BotInerte {
 public:
     void recibeDano(int dano, const std::string& de, bool balaDeJugador) override {
         golpes.push_back(std::to_string(dano) + " " + de + (balaDeJugador ? " jugador" : " bot"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bots/botController.h"
+#include "match/BotInerte.h"
 #include "fixtures/Avanzar.h"
 #include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
@@ -34,7 +35,7 @@ struct Golpe {
     bool operator==(const Golpe&) const = default;
 };
 
-class BotGrabador final : public botController {
+class BotGrabador final : public BotInerte {
 public:
     void recibeDano(int dano, const std::string& de, bool balaDeJugador) override {
         golpes.push_back({dano, de, balaDeJugador});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "match/BotInerte.h"
 #include "match/MundoPartida.h"
 
 namespace {
@@ -38,7 +39,7 @@ namespace {
 using mundoPartida::Mundo;
 
 // A bot that only counts its hits: recording them as text would allocate in the frame.
-class BotQueCuenta final : public botController {
+class BotQueCuenta final : public BotInerte {
 public:
     void recibeDano(int, const std::string&, bool) override { ++golpes; }
     int golpes = 0;
