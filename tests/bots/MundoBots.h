@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bots/NombresBots.h"
 #include "bots/botController.h"
 #include "bots/characterBot.h"
 #include "bots/controlBot.h"
@@ -49,12 +50,12 @@ struct Mundo {
     engine::GameObject* barco = nullptr;
 
     explicit Mundo(const Opciones& opciones = {}) {
-        StaticClass::esOnline = opciones.online;
-        StaticClass::condicion = opciones.condicion;
         escenas::registra(world);
         world.loadSceneNow(kEscenaPrimera);
         fixtures::avanzarFrames(world, 1);  // the pools' first run
         world.loadSceneNow(kEscenaJuego);
+        StaticClass::esOnline = opciones.online;
+        StaticClass::condicion = opciones.condicion;
         if (opciones.conMapa) construyeMapa();
         creaBarco(opciones.barco);
         pool = world.find(kNombrePoolObject)->getComponent<PoolObjectController>();
@@ -120,22 +121,40 @@ private:
     }
 };
 
-// Draws a bot's spawn makes, in their order, for a first spawn offline with its levels and
-// health off (n < 4): tests queue them to force one spawn.
-struct SorteoSpawn {
-    int nivelReinicio = 15;
-    int n = 1, d = 2, e = 1;
-    int dano = 0;           // added to danoBase
-    int doble = 5;          // 0..9; <= 2 gives two cannons
+// The draws of one spawn in the order the spawn makes them, with the defaults of a plain
+// first spawn: no starting levels, one cannon, pattern 1, the first personality (a pursuer
+// online), difficulty row 1. Queued into the world's random source, they force that spawn.
+struct Sorteo {
+    int reinicio = 15;                 // nivelReinicioBotAutomatico, 10..24
+    int n = 1, d = 2, e = 1;           // starting levels, health bonus, its size
+    std::vector<int> niveles;          // what the starting levels and health draw, when n >= 4 and far
+    int dano = 40;                     // danoBase..danoBase + 9 (the stand-in's danoBase is 40)
+    int doble = 5;                     // 0..9: two cannons at 2 or less
     int skinBarco = 0;
     int tipoDisparo = 1;
-    int personalidad = 1;   // a = 1..4
-    int otrosBots = 1;      // b = 0..2
-    int radioPersecucion = 12;
-    int ciclosPersecucion = 30;
-    int destino = 2;        // 1..9, asked only of a pursuer: 1 pursues "Jugador"
-    // nivelMenu 1: integer distance and radius of the aiming casts.
-    int distanciaDisparo = 5, punteria = 4;
+    std::vector<int> lvlUp;            // online: the first level-up's delay, L..4L-1
+    int personalidad = 1, otrosBots = 1, radio = 12, ciclos = 30;
+    std::vector<int> destino;          // a pursuer online: 1..9, 1 pursues the player's ship
+    int distanciaDisparo = 5, punteria = 4;  // row 1 of the difficulty
+    std::vector<int> danoDificultad;   // rows from 10 on
+    float periodoPersecucion = 0.15f, tiempoEntreDisparos = 3.0f;
+    std::vector<float> velocidadBala{400.0f};  // rows that draw it
 };
+
+inline void encola(engine::Random& azar, const Sorteo& s) {
+    std::vector<int> enteros{s.reinicio, s.n, s.d, s.e};
+    enteros.insert(enteros.end(), s.niveles.begin(), s.niveles.end());
+    for (int v : {s.dano, s.doble, s.skinBarco, s.tipoDisparo}) enteros.push_back(v);
+    enteros.insert(enteros.end(), s.lvlUp.begin(), s.lvlUp.end());
+    for (int v : {s.personalidad, s.otrosBots, s.radio, s.ciclos}) enteros.push_back(v);
+    enteros.insert(enteros.end(), s.destino.begin(), s.destino.end());
+    enteros.push_back(s.distanciaDisparo);
+    enteros.push_back(s.punteria);
+    enteros.insert(enteros.end(), s.danoDificultad.begin(), s.danoDificultad.end());
+    for (int v : enteros) azar.queueInt(v);
+    azar.queueFloat(s.periodoPersecucion);
+    azar.queueFloat(s.tiempoEntreDisparos);
+    for (float v : s.velocidadBala) azar.queueFloat(v);
+}
 
 }  // namespace mundoBots
