@@ -1,6 +1,6 @@
 #pragma once
-// A match world for the bots' tests: the first scene (boot, catalogue, pools) run once, then
-// "juego" (the shot generator, the power-up boxes, the pursuit points), a small sea map on the
+// A match world for the bots' tests: the first scene (boot, catalogue, pools) run once, then a
+// match scene of the shot generator, the power-up boxes and the pursuit points, a small sea map on the
 // ships' layer (a border wall, four blocks and a central island), 99 spawn points and the
 // player's ship "Jugador" driven by the recording stand-in. The pools make the match's 25 bots,
 // switched off; a test switches on the ones it needs, after queueing the draws it forces.
@@ -22,6 +22,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/PreferenceStore.h"
+#include "scenes/EscenaJuego.h"
 #include "scenes/Escenas.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/ClavesPreferencias.h"
@@ -35,6 +36,7 @@ inline constexpr float kAlturaMuro = 6.0f;    // walls and blocks reach from -3 
 inline constexpr float kLadoBloque = 6.0f;
 inline constexpr float kLadoIsla = 10.0f;     // the central island covers the central square
 inline constexpr int kNumPuntosSpawn = 99;
+inline constexpr std::string_view kEscenaBots = "marDeBots";
 
 struct Opciones {
     bool online = false;
@@ -53,7 +55,12 @@ struct Mundo {
         escenas::registra(world);
         world.loadSceneNow(kEscenaPrimera);
         fixtures::avanzarFrames(world, 1);  // the pools' first run
-        world.loadSceneNow(kEscenaJuego);
+        world.scenes().add(std::string(kEscenaBots), [](engine::World& w) {
+            escenaJuego::creaGeneradorDisparos(w);
+            escenaJuego::creaPowerUps(w);
+            escenaJuego::creaPuntosPersecucion(w);
+        });
+        world.loadSceneNow(kEscenaBots);
         StaticClass::esOnline = opciones.online;
         StaticClass::condicion = opciones.condicion;
         if (opciones.conMapa) construyeMapa();
