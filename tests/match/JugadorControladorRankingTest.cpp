@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bots/botController.h"
+#include "match/BotInerte.h"
 #include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
 #include "platform/core/World.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-class BotRanking final : public botController {
+class BotRanking final : public BotInerte {
 public:
     void recibeDano(int, const std::string&, bool) override {}
     void setAnimacionTop1() override { flags.push_back(1); }
