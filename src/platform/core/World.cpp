@@ -32,7 +32,9 @@ std::string describeCallback(const Component& component, const char* what) {
     return "exception in " + component.gameObject().name() + "/" + typeName(component) + "." + what;
 }
 
-World::World(WorldOptions options) : random_(options.seed), prefs_(std::make_unique<PreferenceStore>()) {}
+World::World(WorldOptions options) : random_(options.seed), prefs_(std::make_unique<PreferenceStore>()) {
+    device_.attachLog(&log_);
+}
 
 World::~World() {
     for (auto& routine : routines_)

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,11 @@ constexpr std::array kLanguageCodes{
 };
 
 }  // namespace
+
+void Device::openUrl(std::string_view url) {
+    openedUrls_.emplace_back(url);
+    if (log_) log_->info("Open URL: " + std::string(url));
+}
 
 void Device::setScreenSize(int width, int height) {
     screenWidth_ = width;

@@ -5,8 +5,12 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
+
+class Log;
 
 struct DisplaySettings {
     int vSyncCount = 1;          // 0 = frames are not synchronised to the display refresh
@@ -43,12 +47,21 @@ public:
     // The language the system reports, by the engine's names (from LANG / LC_ALL / LC_MESSAGES).
     static std::string systemLanguage();
 
+    // Asks the system to open `url` (a store page, a web page). This build only records it and
+    // writes one log line naming it; nothing is launched.
+    void openUrl(std::string_view url);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // Where openUrl writes its line; the World attaches its own log.
+    void attachLog(Log* log) { log_ = log; }
+
 private:
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
     DisplaySettings display_;
     std::string language_ = "English";
     Clock clock_;
+    std::vector<std::string> openedUrls_;
+    Log* log_ = nullptr;
 };
 
 }  // namespace engine
