@@ -40,7 +40,7 @@ public:
     void solicitaRankingTotal();
     void solicitaRankingPartida();
     // Sends the player's new name; the server's confirmation stores it as the confirmed one.
-    void jugadorCambiaNombre(const std::string& nombreNuevo);
+    virtual void jugadorCambiaNombre(const std::string& nombreNuevo);  // virtual: tests record it
     // Leaves the match for the menu and asks the menu for its error panel.
     virtual void vuelveAMenuConError();
 

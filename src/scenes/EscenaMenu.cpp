@@ -28,6 +28,10 @@
 #include "scenes/Escenas.h"
 #include "scenes/EscenaMenuUi.h"
 #include "scenes/EscenasOnline.h"
+#include "scenes/PanelAjustes.h"
+#include "scenes/PanelError.h"
+#include "scenes/PanelNivelNombre.h"
+#include "scenes/PantallaMapas.h"
 #include "state/traduccionTextoFijoBasico.h"
 
 namespace escenas {
@@ -416,6 +420,10 @@ void construyeMenu(engine::World& world) {
     creaPanelSalir(world, canvas);
 
     // The other parts of the menu fill their overlays here, one builder each.
+    pantallaMapas::llena(world, hub.canvasSeleccionPartida->gameObject(), hub.canvasSeleccionPartidaOffline->gameObject());
+    panelAjustes::llena(world, hub.canvasAjustes->gameObject());
+    panelNivelNombre::llena(world, hub.canvasElementosPrincipalEscondibles->gameObject());
+    panelError::llena(world, hub.canvasGError->gameObject(), hub.canvasCargando->gameObject());
 
     // The language buttons need the settings controller even before its overlay is built.
     if (!buscaObjeto::porNombre(world, kNombreAjustesControlador))

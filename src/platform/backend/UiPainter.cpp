@@ -60,6 +60,16 @@ void radialFan(const Rect& rect, float amount, bool anticlockwise, std::vector<V
     fan.push_back(rimPoint(rect, sign * sweep));
 }
 
+// The outline of the ellipse inscribed in the rect.
+void ellipse(const Rect& rect, std::vector<Vec2>& outline) {
+    outline.clear();
+    const Vec2 half = rect.size() * 0.5f;
+    for (float degrees = 0.0f; degrees < 360.0f; degrees += kRadialStepDegrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        outline.push_back(rect.center() + Vec2(std::sin(radians) * half.x, std::cos(radians) * half.y));
+    }
+}
+
 }  // namespace
 
 void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
@@ -76,7 +86,10 @@ void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
                 if (button && !button->acceptsClicks()) color = multiply(color, button->disabledTint);
                 else if (button && ui && ui->isPressed(*button)) color = multiply(color, button->pressedTint);
                 color.a *= alpha;
-                if (image->fillMethod == FillMethod::Radial360) {
+                if (image->elliptical) {
+                    ellipse(rect, points_);
+                    painter.fillConvex(points_, color);
+                } else if (image->fillMethod == FillMethod::Radial360) {
                     radialFan(rect, image->fillAmount, image->fillFromEnd, points_);
                     painter.fillConvex(points_, color);  // a fan about the centre: right for any sweep
                 } else {

@@ -22,6 +22,7 @@ public:
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;  // 0..1
     bool fillFromEnd = false;
+    bool elliptical = false;  // drawn as the ellipse inscribed in the rect (a disc in a square); fills ignored
 
     // The part of `rect` a horizontal or vertical fill shows (all of it for the other methods).
     Rect filledRect(const Rect& rect) const;
