@@ -158,7 +158,8 @@ TEST(MenuController, EachStartResetsTheNextMatchFields) {
     EXPECT_EQ(StaticClass::condicion, 0);
     EXPECT_EQ(StaticClass::muertes, 0);
     EXPECT_FALSE(StaticClass::girado);
-    EXPECT_EQ(StaticClass::mapaNumeradoSeleccionado, 4);  // not a hand-over field
+    // Not a hand-over field the hub resets: the map screen's relay clears it when it first runs.
+    EXPECT_EQ(StaticClass::mapaNumeradoSeleccionado, 0);
     EXPECT_EQ(mundo.world->device().display().vSyncCount, 0);
     EXPECT_EQ(mundo.world->device().display().targetFrameRate, StaticClass::targetFPS);
 }
