@@ -12,9 +12,9 @@ build: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Straight into a match on the first map until the menu can start one.
+# The game in a window, from the menu (its Play button starts a match on the first map).
 play: build
-	./$(BUILD)/broadside --match 0
+	./$(BUILD)/broadside
 
 # The two suites run one after the other, after the set-up, even under make -j.
 test: setup

@@ -1,6 +1,8 @@
 #include "devtools/GuionEntrada.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -71,6 +73,16 @@ std::string leeOrden(const std::vector<std::string_view>& p, Orden& orden) {
         if (auto fallo = cuenta(1); !fallo.empty()) return fallo;
         orden.tipo = TipoOrden::Click;
         orden.nombre = std::string(p[2]);
+    } else if (comando == "drag") {
+        if (auto fallo = cuenta(4); !fallo.empty()) return fallo;
+        const auto dx = numero<float>(p[3]), dy = numero<float>(p[4]);
+        const auto segundos = numero<double>(p[5]);
+        if (!dx || !dy) return "drag needs two distances in pixels";
+        if (!segundos || *segundos < 0.0) return "drag needs a time of 0 s or more";
+        orden.tipo = TipoOrden::Arrastra;
+        orden.nombre = std::string(p[2]);
+        orden.desplazamiento = engine::Vec2(*dx, *dy);
+        orden.duracion = *segundos;
     } else {
         return "unknown command: " + std::string(comando);
     }
@@ -143,6 +155,7 @@ void Reproductor::alimenta() {
     constexpr double kHolgura = 1e-9;  // a command due at a frame's exact time goes to that frame
     while (siguiente_ < ordenes_.size() && inicio_ + ordenes_[siguiente_].segundo <= proximo + kHolgura)
         ejecuta(ordenes_[siguiente_++]);
+    sigueArrastre(proximo);
     if (ejesFijos_)
         if (engine::Joystick* joystick = world_.findComponent<engine::Joystick>())
             joystick->setAxes(horizontal_, vertical_);
@@ -162,7 +175,35 @@ void Reproductor::ejecuta(const Orden& orden) {
             input.queueKey(orden.tecla, false);
             break;
         case TipoOrden::Click: click(orden); break;
+        case TipoOrden::Arrastra: arrastra(orden); break;
     }
+}
+
+void Reproductor::arrastra(const Orden& orden) {
+    engine::GameObject* objeto = world_.find(orden.nombre);
+    const auto* rect = objeto ? objeto->getComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        world_.log().warning("script line " + std::to_string(orden.linea) + ": no active UI object named " + orden.nombre);
+        return;
+    }
+    if (arrastre_) sigueArrastre(std::numeric_limits<double>::infinity());  // a drag under way ends first
+    const engine::Vec2 desde = rect->screenRect().center();
+    world_.system<engine::Input>().queuePointer(engine::PointerEvent::Kind::Down, desde);
+    // It starts with the frame the press reaches.
+    const double proximo = world_.time().timePrecise() + 1.0 / world_.device().effectiveFrameRate();
+    arrastre_ = Arrastre{desde, orden.desplazamiento, proximo, orden.duracion};
+}
+
+void Reproductor::sigueArrastre(double proximo) {
+    if (!arrastre_) return;
+    const double transcurrido = proximo - arrastre_->inicio;
+    const double parte = arrastre_->duracion > 0.0 ? std::clamp(transcurrido / arrastre_->duracion, 0.0, 1.0) : 1.0;
+    const engine::Vec2 aqui = arrastre_->desde + arrastre_->desplazamiento * static_cast<float>(parte);
+    auto& input = world_.system<engine::Input>();
+    input.queuePointer(engine::PointerEvent::Kind::Move, aqui);
+    if (parte < 1.0) return;
+    input.queuePointer(engine::PointerEvent::Kind::Up, aqui);
+    arrastre_.reset();
 }
 
 void Reproductor::click(const Orden& orden) {

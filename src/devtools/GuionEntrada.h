@@ -5,6 +5,8 @@
 //   key NAME down|up    a key goes down or up (Space, Back, Up, Down, Left, Right, Return, Backspace)
 //   press NAME          the key goes down and up within one frame
 //   click NAME          the button on the active object of that name, when a press could reach it
+//   drag NAME DX DY S   the pointer goes down at the centre of the active object of that name,
+//                       moves DX, DY screen pixels (right and up) evenly over S seconds, and is let go
 // lee checks the whole text first; the player then feeds each command to the first frame
 // whose game time has reached its time.
 
@@ -18,7 +20,7 @@
 
 namespace guionEntrada {
 
-enum class TipoOrden { Ejes, Tecla, Pulsa, Click };
+enum class TipoOrden { Ejes, Tecla, Pulsa, Click, Arrastra };
 
 struct Orden {
     double segundo = 0.0;  // from the script's start, s
@@ -27,7 +29,9 @@ struct Orden {
     float horizontal = 0.0f, vertical = 0.0f;  // Ejes
     engine::Key tecla = engine::Key::Space;    // Tecla, Pulsa
     bool abajo = false;                        // Tecla
-    std::string nombre;                        // Click: the object's name
+    std::string nombre;                        // Click, Arrastra: the object's name
+    engine::Vec2 desplazamiento{0.0f};         // Arrastra: pixels, right and up
+    double duracion = 0.0;                     // Arrastra: s
 };
 
 struct Lectura {
@@ -55,6 +59,9 @@ public:
 private:
     void ejecuta(const Orden& orden);
     void click(const Orden& orden);
+    void arrastra(const Orden& orden);
+    // Moves the pointer of the drag under way along its path for the next frame.
+    void sigueArrastre(double proximo);
 
     engine::World& world_;
     std::vector<Orden> ordenes_;
@@ -63,6 +70,13 @@ private:
     double inicio_ = 0.0;  // game time of the script's second 0
     bool ejesFijos_ = false;
     float horizontal_ = 0.0f, vertical_ = 0.0f;
+    struct Arrastre {
+        engine::Vec2 desde{0.0f};
+        engine::Vec2 desplazamiento{0.0f};
+        double inicio = 0.0;    // game time of the press, s
+        double duracion = 0.0;  // s
+    };
+    std::optional<Arrastre> arrastre_;
 };
 
 }  // namespace guionEntrada
