@@ -76,10 +76,12 @@ const std::array<Mapa, tablaCatalogo::kNumMapas> kMapas{{
     {"mapaAsia", 100.0f, {0.45f, 0.62f, 0.3f, 1.0f}, kIslasAsia},
 }};
 
+// Corners half a side off the axes, so that a rock shows a flat face to every heading along
+// the axes and a ship sailing straight at it stops there rather than slipping off a point.
 std::vector<engine::Vec2> contornoIsla(const Isla& isla) {
     std::vector<engine::Vec2> contorno;
     for (int i = 0; i < kLadosIsla; ++i) {
-        const float angulo = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kLadosIsla;
+        const float angulo = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / kLadosIsla;
         contorno.push_back({isla.rx * std::cos(angulo), isla.rz * std::sin(angulo)});
     }
     return contorno;
