@@ -64,7 +64,9 @@ TEST_F(Broadside, ABadOptionOrValuePrintsOneErrorLineAndTheUsage) {
     const char* casos[] = {"--flying", "--headless --seconds", "--headless --seconds -1", "--headless --seconds 2s",
                            "--headless --seconds nan", "--seconds 5",
                            "--seed -4", "--seed many", "--screen 1920", "--screen 0x100", "--screen axb",
-                           "--language", "--data-dir"};
+                           "--language", "--data-dir", "--match 3", "--match -1", "--match 0 --night",
+                           "--headless --match 1 --kills 2", "--match 0 --online --condition 4",
+                           "--match 0 --ship 34", "--ship 3", "--online", "--match", "--script run.txt"};
     for (const char* caso : casos) {
         SCOPED_TRACE(caso);
         const auto ejecucion = ejecuta(caso);

@@ -11,6 +11,8 @@
 
 #include "match/BotInerte.h"
 #include "match/MundoPartida.h"
+#include "match/PartidaReal.h"
+#include "platform/ui/Joystick.h"
 
 namespace {
 std::atomic<long> asignaciones{0};
@@ -82,6 +84,48 @@ TEST(SinAsignaciones, FramesOfAMatchWithVolleysInFlightAllocateNothing) {
     }
     EXPECT_EQ(enFrames, 0);
     EXPECT_GT(bots[1]->golpes, kTandasDeCalentamiento) << "the shots kept landing while counted";
+}
+
+// The whole match scene after the spawn: the ship sails to and from the map's east wall, lays
+// its wave trail and fires whenever its reload allows, so its volleys fly, hit the wall or fall
+// in the sea and retire, while the HUD's timers tick and the pooled bots float.
+TEST(SinAsignaciones, FramesOfTheRealMatchAfterTheSpawnAllocateNothing) {
+    partidaReal::Partida partida([] { StaticClass::skinBala = 9; });  // a skin of no special shot
+    JugadorControlador& jugador = *partida.jugador;
+    partida.hasta(2.0);
+    ASSERT_TRUE(jugador.jugadorPreparado);
+    auto* joystick = jugador.JoystickGO->getComponent<engine::Joystick>();
+    // Clear of the pooled bots, which float about the middle of the map: a hit on a bot plays a
+    // sound, and the engine's log of played sounds takes memory for long speaker names.
+    jugador.transform().setPosition({80.0f, jugador.posYVivo, -20.0f});
+    auto navegaYDispara = [&](int frames, bool cuenta) {
+        long enFrames = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            // East and west by turns, one volley each way: with an odd number of bullets in the
+            // reserve, every bullet is fired both ways.
+            joystick->setAxes(jugador.auxNumDisparos % 2 == 0 ? 1.0f : -1.0f, 0.0f);
+            jugador.isShoot = true;
+            const long antes = asignaciones.load();
+            contando = cuenta;
+            partida.world.step();
+            contando = false;
+            enFrames += asignaciones.load() - antes;
+        }
+        return enFrames;
+    };
+    // A pooled bullet makes its effects the first time it flies and hits: the ship sails on
+    // until every bullet of the reserve has hit the wall once.
+    const ReservaBalas& reserva = partida.pool().reserva(TipoBalaJugador::Normal);
+    auto todasHanGolpeado = [&] {
+        for (int b = 0; b < reserva.size(); ++b)
+            if (!reserva[b].script || !reserva[b].script->impactP()) return false;
+        return true;
+    };
+    for (int minuto = 0; minuto < 10 && !todasHanGolpeado(); ++minuto) navegaYDispara(60 * 60, false);
+    ASSERT_TRUE(todasHanGolpeado());
+    const int volleys = jugador.auxNumDisparos;
+    EXPECT_EQ(navegaYDispara(60 * 10, true), 0);
+    EXPECT_GT(jugador.auxNumDisparos, volleys + 3) << "the ship kept firing while counted";
 }
 
 }  // namespace
