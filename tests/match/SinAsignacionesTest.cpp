@@ -88,15 +88,17 @@ TEST(SinAsignaciones, FramesOfAMatchWithVolleysInFlightAllocateNothing) {
 
 // The whole match scene after the spawn: the ship sails to and from the map's east wall, lays
 // its wave trail and fires whenever its reload allows, so its volleys fly, hit the wall or fall
-// in the sea and retire, while the HUD's timers tick and the pooled bots float.
+// in the sea and retire, while the HUD's timers tick.
 TEST(SinAsignaciones, FramesOfTheRealMatchAfterTheSpawnAllocateNothing) {
     partidaReal::Partida partida([] { StaticClass::skinBala = 9; });  // a skin of no special shot
     JugadorControlador& jugador = *partida.jugador;
     partida.hasta(2.0);
     ASSERT_TRUE(jugador.jugadorPreparado);
     auto* joystick = jugador.JoystickGO->getComponent<engine::Joystick>();
-    // Clear of the pooled bots, which float about the middle of the map: a hit on a bot plays a
-    // sound, and the engine's log of played sounds takes memory for long speaker names.
+    // The ship's own frames: the bots are switched off (they hunt the ship and sink it, and their
+    // frames are counted by their own tests), and a hit on a bot would play a sound, whose entry
+    // in the engine's log of played sounds takes memory for long speaker names.
+    partida.pool().desactivaTodosLosBots();
     jugador.transform().setPosition({80.0f, jugador.posYVivo, -20.0f});
     auto navegaYDispara = [&](int frames, bool cuenta) {
         long enFrames = 0;
