@@ -245,6 +245,7 @@ void JugadorControlador::seteaMuertesAContador() {
 }
 
 void JugadorControlador::jugadorGanaPartida() {
+    if (partidaTerminada()) return;
     partidaGanada = true;
     if (m_UserControl_) m_UserControl_->bloqueoMovimiento = true;
     posicionAntesDeMorir = transform().position();
@@ -402,7 +403,7 @@ void JugadorControlador::seteaPosicionY() {
 
 void JugadorControlador::Invoke100ms() {
     seteaPosicionY();
-    checkPanelMejorasDisponibles();
+    pasoRuletaMejoras();
     checkEsTop3();
     if (world().time().time() > NuevoDisparo && auxDisparoAnterior != NuevoDisparo) {
         auxDisparoAnterior = NuevoDisparo;

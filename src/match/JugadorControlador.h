@@ -6,10 +6,12 @@
 // of its own (JugadorControlador*.cpp). The pools, the bots and the cannon balls call it.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "match/EstadoMejoras.h"
+#include "match/Mejora.h"
 #include "match/PatronDisparo.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Maths.h"
 
 namespace engine {
+class Collider;
 class Animation;
 class AudioSource;
 class CanvasGroup;
@@ -31,6 +34,7 @@ class botController;
 class PoolObjectController;
 class ThirdPersonCharacterCustom;
 class ThirdPersonUserControlCustom;
+class panerRevivirController;
 class TraduccionController;
 class textoMultiples;
 
@@ -204,7 +208,7 @@ public:
                               const std::string& nombreBala);
 
     // Leaves the match and loads the menu (the ranking client calls it when a match must be given up).
-    virtual void vueltaAlMenu() {}
+    virtual void vueltaAlMenu();
 
     // --- called by the bots
     // A spawn position more than 32 units from the ship, from the spawn tree.
@@ -321,11 +325,79 @@ public:
     void setAnimacionTop2();
     void setAnimacionTop3();
 
+    // --- death, revive, leaving the match; experience, levels and the upgrade roulette
+    // (JugadorControladorMuerte.cpp, JugadorControladorNiveles.cpp). The upgrade state itself
+    // comes from EstadoMejoras.
+    engine::Handle<engine::GameObject> panelRevivir;  // the revive panel "PanelRevivir"
+    engine::Handle<engine::GameObject> animAuraRevivir, animAuraLvlUp;  // auras on the ship
+    engine::AudioClip sonidoMadera, sonidoMonedas;    // button click, coins
+
+    float auxExperiencia = 0.0f;         // experience at the last level check
+    float experienciaNivelActual = 0.0f, experienciaNivelesAnteriores = 0.0f, cocienteNivel = 0.0f;
+    int auxNumMejorasDisponibles = 0;    // pending upgrade choices
+    double numImagenesMostradas = 0;     // roulette steps done
+    bool ruletaIniciada = false, ruletaFinalizada = false, panelMejorasVisible = false;
+    static constexpr int kNumRanurasMejora = 3;
+    std::array<std::optional<Mejora>, kNumRanurasMejora> mejorasVisibles;  // the offers on show, slot 1 at 0
+    std::array<engine::AudioClip, kNumRanurasMejora> sonidosMejora;        // the sound of each slot's kind
+    // One slot of the upgrade panel: its object, icon and two labels.
+    struct RanuraMejora {
+        engine::Handle<engine::GameObject> objeto;
+        engine::Handle<engine::Image> imagen;
+        engine::Handle<engine::TextLabel> nombre;
+        engine::Handle<engine::TextLabel> valor;
+    };
+    std::array<RanuraMejora, kNumRanurasMejora> ranurasMejoras;
+    engine::Handle<engine::CanvasGroup> canvasGroupMejoras;
+    engine::Handle<engine::GameObject> barraNivelMovilFondo;
+    engine::Handle<engine::GameObject> animLvlUp_GO;  // the "LEVEL UP!" banner
+    std::string visorLimiteAlcanzado;                 // template of the limit pop-up
+    engine::Handle<engine::GameObject> visorLimiteAlcanzadoContenedor;
+    engine::Handle<engine::AudioSource> altavozJugador;
+    engine::AudioClip sonidoRuleta, sonidoLimiteAlcanzado;
+
+    void reviveJugador();
+    void setAnimacionRevivir();
+    void quitaAuraRevivir();
+    void desconectaJugador();
+    void transicionRevivirASumario();
+    void cierraJuegoSaleAlMenu();
+    engine::Routine CargaMenu();
+    void lanzaSonidoMadera(const std::string& motivo);
+    void lanzaSonidoMonedas();
+    // The summary or the way back to the menu has begun: nothing may sink, revive or win any more.
+    bool partidaTerminada() const { return resumenIniciado_ || saliendoAlMenu_; }
+
+    void eligeMejora1();
+    void eligeMejora2();
+    void eligeMejora3();
+    Mejora DevuelveMejoraRandom(int random1, int random2, int numMejoraPedida);
+    void checkMejorasConcreta();
+    bool procesaMejora(const Mejora& mejora);
+    bool limiteAlcanzado(const Mejora& mejora);
+    void mejoraBarco(int incremento);
+    void activaPanelMejoras();
+    void mejorasNoInteractable();
+    void lanzaPanelMejoras();
+    void pasoRuletaMejoras();  // steps 2 and 3 of the 100 ms tick
+    void cambiaImagenSelectorRuleta();
+    void seteaImagenesMejoras(int img1, int img2);
+    void seteaImagenMejoraTres(int img);
+    void seteaMejoras(const Mejora& mejora1, const Mejora& mejora2);
+    void seteaMejoraTres(const Mejora& mejora3);
+    void lanzaSonidoRuleta();
+    void lanzaSonidoLimiteAlcanzado();
+    void lanzaVisorLimiteAlcanzado(int tipoMejora);
+    void setAnimacionLvlUp();
+    // For the apply: the limit pop-up of kind k.
+    void avisaLimiteAlcanzado(int tipoMejora) { lanzaVisorLimiteAlcanzado(tipoMejora); }
+
 protected:
     void awake() override;
     void start() override;
     void update() override;
     void onCollisionEnter(const engine::Collision& collision) override;
+    void onTriggerEnter(engine::Collider& other) override;  // the power-up pick-up
 
     // The pools of "--POOLOBJECT", found on first use.
     PoolObjectController* poolParaDisparos();
@@ -361,4 +433,15 @@ private:
     ThirdPersonCharacterCustom* m_Character_ = nullptr;
     ThirdPersonUserControlCustom* m_UserControl_ = nullptr;
     engine::Vec3 ultimaOndaAgua_{0.0f};  // where the last wave of the trail was laid
+
+    // --- death and levels
+    void eligeMejora(int ranura);  // 1..3
+    void subeNivel();
+    void calculaNivel();  // experienciaNivelActual, experienciaNivelesAnteriores, cocienteNivel
+    void actualizaBarraNivel();
+    void muestraControles(bool visibles);  // joystick, fire button, ranking, level bar
+    void suenaEnPanel(const engine::AudioClip& clip);
+    panerRevivirController* revivirScript() const;
+    bool resumenIniciado_ = false;   // desconectaJugador ran
+    bool saliendoAlMenu_ = false;    // vueltaAlMenu ran
 };

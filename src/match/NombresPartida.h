@@ -82,3 +82,19 @@ inline constexpr std::string_view kNombreCanvasError = "canvas_Error";
 inline constexpr std::string_view kNombrePanelResumen = "panelResumen";
 inline constexpr std::string_view kNombreContBotonXDiamante = "contBotonXDiamante";
 inline constexpr std::string_view kNombreContBotonGratis = "contBotonGratis";
+
+// The end of a match: the panels under `canvas`.
+inline constexpr std::string_view kNombrePanelRevivir = "PanelRevivir";
+inline constexpr std::string_view kNombrePanelTransicion = "panelTransicionRevivirResumen";
+inline constexpr std::string_view kNombrePanelMenuJuego = "panel_MenuJuego";
+inline constexpr std::string_view kNombrePanelMejoras = "panelMejoras";
+inline constexpr std::string_view kNombreBotonesJuego = "BotonesJuego";
+// Buttons named after the handler their click calls.
+inline constexpr std::string_view kBotonRevivirGratis = "aceptaRevivirGratis";
+inline constexpr std::string_view kBotonRevivirXDiamante = "aceptaRevivirXDiamante";
+inline constexpr std::string_view kBotonCancelaRevivir = "cancelaRevivirJugador";
+inline constexpr std::string_view kBotonMenuJuego = "clickMenuJuego";
+inline constexpr std::string_view kBotonContinuarMenuJuego = "clickContinuarMenuJuego";
+inline constexpr std::string_view kBotonSalirMenuJuego = "clickSalirMenuJuego";
+// The slots of the upgrade panel: "Mejora1" .. "Mejora3".
+inline constexpr std::string_view kPrefijoRanuraMejora = "Mejora";

@@ -8,6 +8,8 @@
 #include "match/preparaYLanzaJuegoController.h"
 #include "match/NombresPartida.h"
 #include "match/PoolObjectController.h"
+#include "menu/NombresMenu.h"
+#include "online/AnunciosController.h"
 #include "platform/core/World.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/HudClasificacion.h"
@@ -67,6 +69,7 @@ void construyePrimerEscena(engine::World& world) {
     world.createObject(std::string(kNombrePreparaYLanzaJuego)).addComponent<preparaYLanzaJuegoController>();
     world.createObject(std::string(kNombreConexionAMaster)).addComponent<conexionMaster>();
     escenasOnline::creaConexionServer(world);
+    world.createObject(std::string(kNombreAnunciosControlador)).addComponent<AnunciosController>();
 }
 
 // The match. "Directional Light" comes before "Jugador", which finds it when created; the

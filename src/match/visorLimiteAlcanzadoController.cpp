@@ -1,0 +1,24 @@
+#include "match/visorLimiteAlcanzadoController.h"
+
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+
+namespace {
+constexpr float kEscalaVisor = 1.2f;
+}
+
+void visorLimiteAlcanzadoController::seteaImagen(const IconoMejora& imagen) {
+    if (engine::Image* i = skinASetear.get()) {
+        i->sprite = imagen.sprite;
+        i->color = imagen.color;
+    }
+}
+
+void visorLimiteAlcanzadoController::start() {
+    transform().setLocalScale({kEscalaVisor, kEscalaVisor, kEscalaVisor});
+}
+
+void visorLimiteAlcanzadoController::update() {
+    auxTiempo += world().time().deltaTime();
+    if (auxTiempo > tiempoTranscurridoLimite) world().destroy(gameObject());
+}
