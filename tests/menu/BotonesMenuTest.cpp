@@ -33,7 +33,14 @@ public:
     void ejecutaReward_ReseteoMisiones() override { ++reseteosMisiones; }
 };
 
+// Removes the first scene's manager.
+void quitaAnuncios(engine::World& w) {
+    if (engine::GameObject* primero = w.find(kNombreAnunciosControlador)) w.destroy(*primero);
+}
+
+// Takes the place of the first scene's manager.
 AnunciosDePrueba& creaAnuncios(engine::World& w) {
+    quitaAnuncios(w);
     auto& objeto = w.createObject(std::string(kNombreAnunciosControlador));
     w.keepAcrossLoads(objeto);
     return objeto.addComponent<AnunciosDePrueba>();
@@ -214,7 +221,10 @@ TEST(BotonesMenu, ADiamondIsTakenOnlyWhenOneIsThereAndSomethingPaysForIt) {
         AnunciosDePrueba* anuncios = nullptr;
         MundoMenu mundo([&](engine::World& w) {
             w.prefs().setInt(claves::kDiamantes, caso.diamantes);
-            if (caso.anuncios) anuncios = &creaAnuncios(w);
+            if (caso.anuncios)
+                anuncios = &creaAnuncios(w);
+            else
+                quitaAnuncios(w);
         });
         mundo.frames(2);
         BotonesMenu& boton = mundo.botones("botTienda");  // the relay is the same on every button
