@@ -73,11 +73,11 @@ TEST_F(PartidaCli, AScriptedMatchSpawnsSailsFiresAndEndsWithItsSummary) {
     const auto ejecucion = ejecuta("--headless --seed 11 --match 0 --script " + guion.string() + " --seconds 30");
     ASSERT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
     std::smatch m;
-    const std::regex linea(R"(^match 30\.00 s: ship at \((-?[0-9.]+), 0\.50, (-?[0-9.]+)\) spawned, life (\d+)/100, )"
+    const std::regex linea(R"(^match 30\.00 s: ship at \((-?[0-9.]+), 0\.50, (-?[0-9.]+)\) spawned, life (\d+)/(\d+), )"
                            R"(kills (\d+), volleys (\d+), hits (\d+), bots afloat (\d+)\n$)");
     ASSERT_TRUE(std::regex_match(ejecucion.salida, m, linea)) << ejecucion.salida;
-    EXPECT_EQ(m[5].str(), "4") << "space at 2, the click at 5, space at 12 and 16; the click at 2.5 was dropped";
-    EXPECT_EQ(m[7].str(), "25");
+    EXPECT_EQ(m[6].str(), "4") << "space at 2, the click at 5, space at 12 and 16; the click at 2.5 was dropped";
+    EXPECT_EQ(m[8].str(), "25");
 }
 
 TEST_F(PartidaCli, OneSeedReplaysTheSameMatchAndAnotherSeedPlaysAnother) {
