@@ -12,7 +12,6 @@
 #include "match/JugadorControlador.h"
 #include "match/NombresPartida.h"
 #include "match/PoolObjectController.h"
-#include "match/visorDanoController.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/PreferenceStore.h"
@@ -125,8 +124,6 @@ void botController::awake() {
     if (engine::GameObject* holder = buscaDescendiente(transform(), kNombreSkinsBarcos)) skinBarcosGO_ = holder->handle();
     poolObjectScript_ = componenteDe<PoolObjectController>(world(), kNombrePoolObject);
     almacenGOScript_ = componenteDe<AlmacenGoController>(world(), kNombreAlmacenGo);
-    for (std::size_t i = 0; i < textoDano.size(); ++i)
-        textoDanoScript_[i] = textoDano[i] ? textoDano[i]->getComponent<visorDanoController>() : nullptr;
     arrNombre = &nombresBot::offline();
     arrNombresOnline = &nombresBot::online();
     posiblesDirecciones.reserve(kNumDirecciones);

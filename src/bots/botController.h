@@ -272,7 +272,6 @@ private:
     engine::Rigidbody* rb_ = nullptr;
     controlBot* controlBotScript_ = nullptr;
     characterBot* characterBotScript_ = nullptr;
-    std::array<visorDanoController*, kNumTextosDano> textoDanoScript_{};
     engine::Handle<engine::GameObject> skinBarcosGO_;  // the hull holder "---Skins Barcos"
     // Elsewhere: weak.
     engine::Handle<JugadorControlador> jugadorScript_;

@@ -81,7 +81,9 @@ void botController::lanzaAnimacionTextoDano(const std::string& cantidad, const s
         muestra(textoDano[0], false);
     }
     muestra(textoDano[libre], true);
-    if (visorDanoController* visor = textoDanoScript_[libre]) visor->seteaDatos(cantidad, tipo);
+    engine::GameObject* etiqueta = textoDano[libre].get();
+    if (visorDanoController* visor = etiqueta ? etiqueta->getComponent<visorDanoController>() : nullptr)
+        visor->seteaDatos(cantidad, tipo);
 }
 
 void botController::checkAnimacionDERecibido(const std::string& letras, bool esJugador) {
