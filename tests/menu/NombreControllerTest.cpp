@@ -135,18 +135,18 @@ TEST(NombreController, AnEditEndedEmptyGetsTheDefaultName) {
 }
 
 TEST(NombreController, TheSavedNameSurvivesTheStoreBeingReopened) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "broadside-nombre";
-    std::filesystem::remove_all(dir);
+    const auto archivo = mundoMenu::archivoTemporal("broadside-nombre");
+    std::filesystem::remove(archivo);
     {
         MenuConNombre m("Ana", "Ana");
-        m.mundo.world->setPrefs(std::make_unique<engine::PreferenceStore>(dir / "prefs.sqlite", m.mundo.world->log()));
+        m.mundo.world->setPrefs(std::make_unique<engine::PreferenceStore>(archivo, m.mundo.world->log()));
         engine::InputField& campo = m.campo();
         campo.activate();
         campo.setText("Carla");
         campo.deactivate();
     }
     engine::Log log;
-    engine::PreferenceStore reabierto(dir / "prefs.sqlite", log);
+    engine::PreferenceStore reabierto(archivo, log);
     EXPECT_EQ(reabierto.getString("nombre"), "Carla");
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <unistd.h>
 
 #include "MundoMenu.h"
 #include "menu/NivelMenuController.h"
@@ -43,12 +44,20 @@ protected:
     }
 
     engine::PixelImage captura(const std::string& nombre) {
-        const auto file = std::filesystem::path(::testing::TempDir()) / "broadside-campana" / (nombre + ".png");
+        // Named after the process: other checkouts may run this same test at the same time.
+        const auto file = std::filesystem::path(::testing::TempDir()) / "broadside-campana" /
+                          (nombre + "-" + std::to_string(getpid()) + ".png");
         mundo->world->system<engine::ScreenCapture>().capture(file);
         window->pumpEvents();
         mundo->world->step();
         auto image = engine::PixelImage::loadPng(file);
-        EXPECT_TRUE(image.has_value()) << file;
+        std::filesystem::remove(file);
+        EXPECT_TRUE(image.has_value()) << file << ": " << [&] {
+            std::string lineas;
+            for (const auto& l : mundo->world->log().captured())
+                if (l.find("capture") != std::string::npos) lineas += l + "\n";
+            return lineas;
+        }();
         return image ? *image : engine::PixelImage{};
     }
 
