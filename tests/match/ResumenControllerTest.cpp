@@ -4,6 +4,7 @@
 #include "match/ResumenController.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -57,7 +58,8 @@ protected:
         mundo.reset();  // a case of a table starts from a fresh scene
         mundo = std::make_unique<engine::World>();
         archivo = std::filesystem::path(::testing::TempDir()) /
-                  ("resumen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
+                  ("resumen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                   std::to_string(getpid()) + ".sqlite");  // other checkouts may run it at the same time
         std::filesystem::remove(archivo);
         world().setPrefs(std::make_unique<engine::PreferenceStore>(archivo, world().log()));
         world().prefs().setString(TraduccionController::kClaveIdioma, "Spanish");
