@@ -32,9 +32,8 @@ constexpr engine::Color kGris{0.5f, 0.5f, 0.5f, 1.0f};
 }  // namespace
 
 IconoMejora icono(int k) {
-    if (k < 1 || k > tablaCatalogo::kNumImagenesMejoras) return {"", kGris};
-    const auto indice = static_cast<std::size_t>(k - 1);
-    return {std::string(tablaCatalogo::imagenesMejoras()[indice]), kColores[indice]};
+    if (k < 1 || k > tablaCatalogo::kNumImagenesMejoras) return {kGris};
+    return {kColores[static_cast<std::size_t>(k - 1)]};
 }
 
 }  // namespace iconosMejoras

@@ -53,7 +53,6 @@ void fijaGrupo(const engine::Handle<engine::CanvasGroup>& grupo, float alfa, boo
 void muestraIcono(const engine::Handle<engine::Image>& imagen, int k) {
     if (engine::Image* i = imagen.get()) {
         const IconoMejora icono = iconosMejoras::icono(k);
-        i->sprite = icono.sprite;
         i->color = icono.color;
     }
 }

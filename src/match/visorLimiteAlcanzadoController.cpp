@@ -9,7 +9,6 @@ constexpr float kEscalaVisor = 1.2f;
 
 void visorLimiteAlcanzadoController::seteaImagen(const IconoMejora& imagen) {
     if (engine::Image* i = skinASetear.get()) {
-        i->sprite = imagen.sprite;
         i->color = imagen.color;
     }
 }

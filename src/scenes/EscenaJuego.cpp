@@ -141,7 +141,9 @@ void creaMandos(engine::World& world, engine::Transform& canvas) {
     engine::GameObject& boton = pieza(world, canvas, "BotonDisparoGO", {1, 0}, {-90, 90}, {250, 250});
     imagen(boton, kColorBoton).color.a = 0.5f;
     animacion(boton, "listo", 0.3f).playAutomatically = false;
-    auto& relevo = canvas.gameObject().addComponent<BotonesJuegoControlador>();
+    // The relay sits on an object of its own directly under the canvas: the summary's way back
+    // hides its parent, the whole match canvas.
+    auto& relevo = world.createObject(std::string(kNombreBotonesJuego), &canvas).addComponent<BotonesJuegoControlador>();
     boton.addComponent<engine::Button>().onClick.addListener([relevo = relevo.handleAs<BotonesJuegoControlador>()] {
         if (BotonesJuegoControlador* r = relevo.get()) r->disparo();
     });

@@ -16,6 +16,7 @@
 #include "scenes/MapasPartida.h"
 #include "scenes/PanelResumen.h"
 #include "scenes/EscenasOnline.h"
+#include "scenes/PanelesJuego.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/AlmacenGoController.h"
 #include "state/ConfiguracionController.h"
@@ -82,7 +83,8 @@ void construyeJuego(engine::World& world) {
     engine::GameObject& canvas = escenaJuego::creaCanvas(world);
     JugadorControlador& jugador = escenaJuego::creaJugador(world, canvas);
     hudClasificacion::construye(world, canvas, jugador);
-    panelResumen::construye(world, canvas.transform(), &jugador, canvas.getComponent<BotonesJuegoControlador>());
+    panelResumen::construye(world, canvas.transform(), &jugador, panelesJuego::relevo(canvas));
+    panelesJuego::creaPanelesJuego(world, canvas, jugador);
     escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
     escenaJuego::creaPuntosPersecucion(world);

@@ -262,14 +262,19 @@ void creaAurasYSonidos(engine::World& world, JugadorControlador& jugador) {
 
 }  // namespace
 
+BotonesJuegoControlador* relevo(engine::GameObject& canvas) {
+    engine::GameObject* objeto = hijo(canvas, kNombreBotonesJuego);
+    return objeto ? objeto->getComponent<BotonesJuegoControlador>() : nullptr;
+}
+
 void creaPanelesJuego(engine::World& world, engine::GameObject& canvas, JugadorControlador& jugador) {
     BotonesJuegoControlador& relevo = creaRelevo(world, canvas);
     creaAvisosNivel(world, canvas, jugador);
     creaPanelMejoras(world, canvas, jugador);
     registraVisorLimite(world);
-    creaMenuJuego(world, canvas, relevo);
     creaPanelRevivir(world, canvas, jugador, relevo);
     creaPanelesFinales(world, canvas, jugador);
+    creaMenuJuego(world, canvas, relevo);  // over the revive panel: the match can be left mid-count
     creaAurasYSonidos(world, jugador);
 }
 

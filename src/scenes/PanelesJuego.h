@@ -8,12 +8,16 @@ class GameObject;
 class World;
 }  // namespace engine
 
+class BotonesJuegoControlador;
 class JugadorControlador;
 
 namespace panelesJuego {
 
 // The limit pop-up's template.
 inline constexpr const char* kPlantillaVisorLimite = "visorLimiteAlcanzado";
+
+// The button relay on "BotonesJuego" under `canvas`, or null before it is built.
+BotonesJuegoControlador* relevo(engine::GameObject& canvas);
 
 // Builds the panels under `canvas` (reusing any of them already there) and wires `jugador`.
 void creaPanelesJuego(engine::World& world, engine::GameObject& canvas, JugadorControlador& jugador);

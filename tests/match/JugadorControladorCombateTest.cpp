@@ -51,7 +51,7 @@ TEST(JugadorControladorCombate, SpaceFiresTheNextFrameAndPressesDuringTheReloadA
     EXPECT_FLOAT_EQ(j.imgBotDisparo->color.a, 0.8f) << "the button came back when the reload ended";
 
     // After the reload the fire button fires in the frame it is clicked.
-    p.world.find("canvas")->getComponent<BotonesJuegoControlador>()->disparo();
+    p.world.find("canvas")->transform().find(kNombreBotonesJuego)->gameObject().getComponent<BotonesJuegoControlador>()->disparo();
     p.frames(1);
     EXPECT_EQ(j.auxNumDisparos, 2);
 }
