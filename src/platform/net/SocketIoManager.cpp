@@ -99,23 +99,25 @@ public:
         if (!writing_) writeNext();
     }
 
-    // Ends everything; once the last operation is done the I/O thread's loop returns.
+    // Ends everything and stops the I/O loop; what is still pending is dropped with the loop.
     void stop() {
         stopping_ = true;
         ++generation_;
         cancelTimers();
         resolver_.cancel();
-        if (!stream_) return;
-        if (!upgraded_) return dropSocket();
+        if (!stream_ || !upgraded_) {
+            if (stream_) dropSocket();
+            io_.stop();
+            return;
+        }
         // A polite close gets a short grace; a silent server cannot hold the thread past it.
         closeDeadline_.expires_after(kCloseDeadline);
         closeDeadline_.async_wait([this, keep = shared_from_this()](beast::error_code error) {
             if (!error) io_.stop();
         });
-        closePolitely([this] { closeDeadline_.cancel(); });
+        closePolitely([this] { io_.stop(); });
     }
 
-private:
     void dropSocket() {
         beast::error_code ignored;
         beast::get_lowest_layer(*stream_).socket().close(ignored);
