@@ -1,8 +1,97 @@
-// The leaderboard panel: tabs, requests and painting the two lists.
+// The leaderboard panel: set-up, tabs and requests.
 #include "online/RankingController.h"
 
+#include "online/ConexionServerCTR.h"
+#include "online/NombresOnline.h"
+#include "online/RankingListaCTR.h"
+#include "platform/core/World.h"
+#include "state/AlmacenGoController.h"
+#include "state/ClavesPreferencias.h"
+#include "state/NombresEstado.h"
+
+namespace {
+
+void muestra(engine::GameObject* objeto, bool visible) {
+    if (objeto) objeto->setActive(visible);
+}
+
+void muestraGrupo(engine::CanvasGroup* grupo, bool visible) {
+    if (!grupo) return;
+    grupo->alpha = visible ? 1.0f : 0.0f;
+    grupo->interactable = visible;
+    grupo->blocksRaycasts = visible;
+}
+
+ConexionServerCTR* cliente(engine::World& world) {
+    engine::GameObject* objeto = world.find(kNombreConexionServerCTR);
+    return objeto ? objeto->getComponent<ConexionServerCTR>() : nullptr;
+}
+
+}  // namespace
+
+void RankingController::awake() {
+    if (engine::GameObject* almacen = world().find(kNombreAlmacenGo))
+        if (auto* script = almacen->getComponent<AlmacenGoController>())
+            almacenScript_ = script->handleAs<AlmacenGoController>();
+}
+
+void RankingController::start() { inicializaTodo(); }
+
+void RankingController::inicializaTodo() {
+    muestra(spinnerTodas.get(), false);
+    muestra(spinnerPartida.get(), false);
+    muestra(focusTotal.get(), false);
+    muestra(focusPartida.get(), false);
+    muestraGrupos(false, false);
+    for (EntradaPropiaRanking* propia : {&propiaTodas, &propiaMejor})
+        for (auto* etiqueta : {&propia->posTexto, &propia->valorKD, &propia->nombre, &propia->lvl, &propia->puntuacion,
+                               &propia->mejoraRanking})
+            if (engine::TextLabel* t = etiqueta->get()) t->text.clear();
+}
+
 void RankingController::cuandoActivaPanel() { clicRankingTotal(); }
-void RankingController::clicRankingTotal() {}
-void RankingController::clicRankingPartida() {}
-void RankingController::recibeDatosRankingTotal(const std::string&) {}
-void RankingController::recibeDatosRankingPartida(const std::string&) {}
+
+void RankingController::clicRankingTotal() { abre(vistaTodas(), &RankingController::activaGCTodas, true); }
+
+void RankingController::clicRankingPartida() { abre(vistaMejor(), &RankingController::activaGCMejor, false); }
+
+void RankingController::abre(VistaLista lista, void (RankingController::*muestraGrupo)(), bool total) {
+    (this->*muestraGrupo)();
+    if (lista.estado.hayDatos) return;
+    if (!lista.estado.solicitados) {
+        // Asked once per visit of the menu: a request that goes nowhere is not repeated.
+        if (ConexionServerCTR* conexion = cliente(world())) {
+            if (total) conexion->solicitaRankingTotal();
+            else conexion->solicitaRankingPartida();
+        }
+        lista.estado.solicitados = true;
+    }
+    muestra(lista.spinner, true);
+}
+
+void RankingController::activaGCTodas() {
+    muestraGrupos(true, false);
+    muestra(focusTotal.get(), true);
+    muestra(focusPartida.get(), false);
+}
+
+void RankingController::activaGCMejor() {
+    muestraGrupos(false, true);
+    muestra(focusTotal.get(), false);
+    muestra(focusPartida.get(), true);
+}
+
+void RankingController::activaGCSpinner() { muestraGrupos(false, false); }
+
+void RankingController::muestraGrupos(bool todas, bool mejor) {
+    muestraGrupo(totalGC.get(), todas);
+    muestraGrupo(partidaGC.get(), mejor);
+}
+
+RankingController::VistaLista RankingController::vistaTodas() {
+    return VistaLista{todas_, spinnerTodas.get(), rankingTodasScript.get(), propiaTodas, claves::kUltimRankTodas};
+}
+
+RankingController::VistaLista RankingController::vistaMejor() {
+    return VistaLista{mejor_, spinnerPartida.get(), rankingMejorScript.get(), propiaMejor, claves::kUltimRankMejor};
+}

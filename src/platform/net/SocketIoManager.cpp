@@ -36,8 +36,7 @@ using tcp = boost::asio::ip::tcp;
 using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kCloseGrace{300};     // a polite close may take this long
-constexpr milliseconds kCloseDeadline{800};  // then the I/O thread stops regardless
+constexpr milliseconds kCloseGrace{500};  // a polite close may take this long, then the socket is dropped
 constexpr std::string_view kLogPrefix = "ranking server: ";
 
 // Everything the main thread owns: the state it sees and the game's handlers.
@@ -110,11 +109,6 @@ public:
             io_.stop();
             return;
         }
-        // A polite close gets a short grace; a silent server cannot hold the thread past it.
-        closeDeadline_.expires_after(kCloseDeadline);
-        closeDeadline_.async_wait([this, keep = shared_from_this()](beast::error_code error) {
-            if (!error) io_.stop();
-        });
         closePolitely([this] { io_.stop(); });
     }
 
@@ -124,11 +118,20 @@ public:
         upgraded_ = false;
     }
 
+    // A websocket close handshake, given a short grace: a silent server cannot hold it longer.
+    // `done` runs once the close is over either way (possibly twice: it must not mind).
     template <class F>
-    void closePolitely(F&& done) {
-        beast::get_lowest_layer(*stream_).expires_after(kCloseGrace);
-        stream_->async_close(websocket::close_code::normal,
-                             [keep = shared_from_this(), done = std::forward<F>(done)](beast::error_code) { done(); });
+    void closePolitely(F done) {
+        closeDeadline_.expires_after(kCloseGrace);
+        closeDeadline_.async_wait([this, keep = shared_from_this(), done](beast::error_code error) {
+            if (error) return;
+            dropSocket();
+            done();
+        });
+        stream_->async_close(websocket::close_code::normal, [this, keep = shared_from_this(), done](beast::error_code) {
+            closeDeadline_.cancel();
+            done();
+        });
     }
 
     void cancelTimers() {

@@ -21,8 +21,9 @@ DecodeResult accept(Kind kind) {
     return accept(std::move(packet));
 }
 
-// Deepest array/object nesting of a JSON text, strings skipped; stops counting past the limit.
-int nestingDepth(std::string_view text) {
+}  // namespace
+
+int jsonNestingDepth(std::string_view text) {
     int depth = 0;
     int deepest = 0;
     bool inString = false;
@@ -43,8 +44,10 @@ int nestingDepth(std::string_view text) {
     return deepest;
 }
 
+namespace {
+
 std::optional<Json> parseJson(std::string_view text, std::string& error) {
-    if (nestingDepth(text) > kMaxJsonDepth) {
+    if (jsonNestingDepth(text) > kMaxJsonDepth) {
         error = "JSON nested too deeply";
         return std::nullopt;
     }

@@ -55,6 +55,9 @@ inline constexpr int kMaxJsonDepth = 32;                     // deeper arrays/ob
 // Decodes one text frame.
 DecodeResult decodeFrame(std::string_view frame);
 
+// Deepest array/object nesting of a JSON text (strings skipped); counting stops past kMaxJsonDepth.
+int jsonNestingDepth(std::string_view text);
+
 // True when `text` is well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
 bool validUtf8(std::string_view text);
 
