@@ -2,6 +2,7 @@
 // headless for a given number of seconds of game time; --match launches a match straight from
 // the menu, and --script plays a headless run from an input script.
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <thread>
 #include <vector>
 
 #include "devtools/GuionEntrada.h"
@@ -38,6 +40,8 @@ constexpr std::string_view kUsage =
     "  --seconds N       with --headless: seconds of game time to run (default 5); with --match,\n"
     "                    counted from the match's load\n"
     "  --script FILE     with --headless: play the input script FILE (lines TIME COMMAND ARGS)\n"
+    "  --real-time       with --headless: frames wait for the real clock (a run that talks to the\n"
+    "                    ranking server); frame times stay exact\n"
     "  --match MAP       once the menu has loaded, launch a match on map MAP (0..2)\n"
     "  --ship M          with --match: store ship M (0..33) as the selected ship\n"
     "  --online          with --match: an online match; it alone allows the five below\n"
@@ -55,6 +59,7 @@ constexpr std::string_view kUsage =
 
 struct Options {
     bool headless = false;
+    bool realTime = false;
     bool secondsGiven = false;
     double seconds = 5.0;
     std::optional<std::filesystem::path> dataDir;
@@ -147,6 +152,8 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
             return 0;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--real-time") {
+            options.realTime = true;
         } else if (arg == "--seconds") {
             const std::string_view text = value();
             const auto seconds = parseNumber<double>(text);
@@ -183,6 +190,7 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
     }
     if (!options.headless && options.secondsGiven) throw UsageError{"--seconds goes with --headless"};
     if (!options.headless && options.script) throw UsageError{"--script goes with --headless"};
+    if (!options.headless && options.realTime) throw UsageError{"--real-time goes with --headless"};
     if (options.match && !options.matchMapGiven) throw UsageError{"--ship and --online go with --match"};
     if (options.match && options.onlineOnlyFlag && !options.match->esOnline)
         throw UsageError{"--night, --turned, --free-map, --condition and --kills need --online"};
@@ -246,10 +254,13 @@ int runHeadless(engine::World& world, const Options& options, std::vector<guionE
         }
     }
     const double start = world.time().timePrecise();
+    const auto realStart = std::chrono::steady_clock::now();
     player.empieza();
     player.alimenta();
     world.runFor(options.seconds, [&] {
         player.alimenta();
+        if (options.realTime)
+            std::this_thread::sleep_until(realStart + std::chrono::duration<double>(world.time().timePrecise() - start));
         return quit();
     });
     if (options.match) std::cout << lineaResumen::describe(world, world.time().timePrecise() - start) << std::endl;

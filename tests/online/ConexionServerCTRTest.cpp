@@ -272,6 +272,7 @@ TEST_F(ConexionServerCTRTest, AServerDisconnectIsNoticedAtTheNextCheckAndANewMan
     EXPECT_GT(world.time().time(), 4.0 - 0.1);
     ASSERT_TRUE(esperaConectado(cliente));
     EXPECT_LT(world.time().time() - desconectado, 8.0 + 2.0);
+    ASSERT_TRUE(servidor->esperaEvento("connection", {}, 2));
     EXPECT_EQ(servidor->eventos("connection").size(), 2u);
     cliente.solicitaRankingTotal();
     EXPECT_TRUE(servidor->esperaEvento("received", kEmitSolicitaRankingTotal));

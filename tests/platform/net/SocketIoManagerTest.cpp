@@ -75,6 +75,7 @@ TEST_F(SocketIoManagerTest, OpensWithTheTokenInTheQueryJoinsTheNamespaceAndCarri
     EXPECT_EQ(peticiones[0]["query"]["transport"], "websocket");
     EXPECT_EQ(peticiones[0]["query"]["token"], std::string(fixtures::kTokenPrueba));
     // The server makes its socket only when the client asks for the namespace ("40").
+    ASSERT_TRUE(servidor.esperaEvento("connection", {}, 1));
     EXPECT_EQ(servidor.eventos("connection").size(), 1u);
 
     EXPECT_TRUE(m->emit("sinNada"));
@@ -127,6 +128,7 @@ TEST_F(SocketIoManagerTest, ALostTransportReconnectsTheSameManager) {
         ASSERT_TRUE(esperaEstado(*m, ManagerState::Reconnecting));
         ASSERT_TRUE(esperaEstado(*m, ManagerState::Open));
         EXPECT_EQ(conexiones, 2);
+        ASSERT_TRUE(servidor.esperaEvento("connection", {}, 2));
         EXPECT_EQ(servidor.eventos("connection").size(), 2u);
         EXPECT_TRUE(m->emit("deVuelta"));
         EXPECT_TRUE(servidor.esperaEvento("received", "deVuelta"));
