@@ -32,8 +32,8 @@ namespace {
 
 constexpr std::string_view kVersion = "broadside 0.1.0";
 constexpr std::string_view kUsage =
-    "usage: broadside [--headless [--seconds N] [--script FILE]] [--data-dir DIR] [--seed N] [--screen WxH]\n"
-    "                 [--language NAME] [--match MAP [--ship M] [--online [--night] [--turned] [--free-map]\n"
+    "usage: broadside [--headless [--seconds N] [--script FILE] [--real-time]] [--data-dir DIR] [--seed N]\n"
+    "                 [--screen WxH] [--language NAME] [--match MAP [--ship M] [--online [--night] [--turned] [--free-map]\n"
     "                 [--condition N] [--kills N]]]\n"
     "       broadside --help | --version\n"
     "  --headless        run without a window, frames of exactly 1/target-frame-rate s\n"
