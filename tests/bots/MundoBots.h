@@ -92,9 +92,11 @@ struct Mundo {
     }
     void nivelMenu(int nivel) { world.prefs().setInt(claves::kNivelMenu, nivel); }
 
-    // A static block on the ships' layer centred at (x, 0, z).
+    // A static block on the ships' layer centred at (x, 0, z), under the map's root (a cannon
+    // ball takes a collider with no parent for no impact).
     engine::GameObject& bloque(float x, float z, engine::Vec3 lados = engine::Vec3(kLadoBloque, kAlturaMuro, kLadoBloque)) {
-        engine::GameObject& b = world.createObject("bloque");
+        if (!mapa_) mapa_ = world.createObject("Mapa").handle();
+        engine::GameObject& b = world.createObject("bloque", &mapa_->transform());
         b.setLayer(kCapaBarcosYBalas);
         b.transform().setPosition({x, 0.0f, z});
         b.addComponent<engine::BoxCollider>().setSize(lados);
@@ -102,6 +104,8 @@ struct Mundo {
     }
 
 private:
+    engine::Handle<engine::GameObject> mapa_;
+
     void construyeMapa() {
         const float largo = 2.0f * kMitadMapa + 2.0f;
         bloque(0.0f, kMitadMapa, {largo, kAlturaMuro, 2.0f});
