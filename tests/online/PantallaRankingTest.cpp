@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "fixtures/Avanzar.h"
+#include "fixtures/VentanaPrueba.h"
 #include "menu/BotonesMenu.h"
 #include "online/NombresOnline.h"
 #include "online/RankingController.h"
@@ -38,20 +39,13 @@ TEST(PantallaRanking, ShowsTheRowsTheOwnEntryAndItsClimb) {
     world.loadSceneNow(kEscenaPrimera);
     world.prefs().setInt(claves::kUltimRankTodas, 15);
     world.loadSceneNow(kEscenaMenu);
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.audioDriver = "dummy";
-    options.softwareRenderer = true;
-    auto& window = world.system<engine::Window>();
-    ASSERT_TRUE(window.open(options));
+    ASSERT_TRUE(fixtures::abreVentanaOffscreen(world));
     fixtures::avanzarFrames(world, 3);
 
     world.findComponent<BotonesMenu>()->clicRanking();
     fixtures::avanzarFrames(world, 30);
     if (const char* ver = std::getenv("BROADSIDE_KEEP_CAPTURES")) {
-        world.system<engine::ScreenCapture>().capture(std::filesystem::path(ver) / "ranking-spinner.png");
-        window.pumpEvents();
-        world.step();
+        fixtures::capturaPantalla(world, std::filesystem::path(ver) / "ranking-spinner.png");
     }
     const char* nombres[] = {"Marea", "Kraken", "Bruma", "Ancla", "Coral", "Tifón", "Sirena", "Faro", "Ola", "Brisa"};
     Json lista = Json::array();
@@ -68,10 +62,7 @@ TEST(PantallaRanking, ShowsTheRowsTheOwnEntryAndItsClimb) {
 
     const auto file = std::filesystem::temp_directory_path() /
                       ("broadside-ranking-" + std::to_string(getpid()) + ".png");
-    world.system<engine::ScreenCapture>().capture(file);
-    window.pumpEvents();
-    world.step();
-    const auto imagen = engine::PixelImage::loadPng(file);
+    const auto imagen = fixtures::capturaPantalla(world, file);
     ASSERT_TRUE(imagen.has_value());
     if (!std::getenv("BROADSIDE_KEEP_CAPTURES")) std::filesystem::remove(file);
     // The panel's own dark blue fills its box; the own entry's green band sits at its foot.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "fixtures/Avanzar.h"
+#include "fixtures/VentanaPrueba.h"
 #include "online/CheckInternetInGameCTR.h"
 #include "online/ConexionServerCTR.h"
 #include "online/NombresOnline.h"
@@ -51,12 +52,7 @@ TEST(EscenasOnline, TheErrorCanvasOpensOnRequestAndItsOkButtonClosesIt) {
     world.log().startCapture();
     escenas::registra(world);
     world.loadSceneNow(kEscenaPrimera);
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.audioDriver = "dummy";
-    options.softwareRenderer = true;
-    auto& window = world.system<engine::Window>();
-    ASSERT_TRUE(window.open(options));
+    ASSERT_TRUE(fixtures::abreVentanaOffscreen(world));
     auto* cliente = world.findComponent<ConexionServerCTR>();
     engine::GameObject* canvas = cliente->canvasError.get();
     ASSERT_NE(canvas, nullptr);
@@ -71,10 +67,7 @@ TEST(EscenasOnline, TheErrorCanvasOpensOnRequestAndItsOkButtonClosesIt) {
     fixtures::avanzarFrames(world, 2);
 
     const auto file = std::filesystem::temp_directory_path() / ("broadside-error-" + std::to_string(getpid()) + ".png");
-    world.system<engine::ScreenCapture>().capture(file);
-    window.pumpEvents();
-    world.step();
-    const auto imagen = engine::PixelImage::loadPng(file);
+    const auto imagen = fixtures::capturaPantalla(world, file);
     ASSERT_TRUE(imagen.has_value());
     if (!std::getenv("BROADSIDE_KEEP_CAPTURES")) std::filesystem::remove(file);
     // The box is drawn in the middle, over the veil.
