@@ -26,6 +26,7 @@
 #include "platform/net/ServerSettings.h"
 #include "platform/store/PreferenceStore.h"
 #include "scenes/Escenas.h"
+#include "state/ClavesPreferencias.h"
 #include "state/NombresEscenas.h"
 
 namespace {
@@ -34,11 +35,11 @@ constexpr std::string_view kVersion = "broadside 0.1.0";
 constexpr std::string_view kUsage =
     "usage: broadside [--headless [--seconds N] [--script FILE] [--real-time]] [--data-dir DIR] [--seed N]\n"
     "                 [--screen WxH] [--language NAME] [--match MAP [--ship M] [--online [--night] [--turned] [--free-map]\n"
-    "                 [--condition N] [--kills N]]]\n"
+    "                 [--condition N] [--kills N]]] [--level N [--ship M]]\n"
     "       broadside --help | --version\n"
     "  --headless        run without a window, frames of exactly 1/target-frame-rate s\n"
-    "  --seconds N       with --headless: seconds of game time to run (default 5); with --match,\n"
-    "                    counted from the match's load\n"
+    "  --seconds N       with --headless: seconds of game time to run (default 5); with --match\n"
+    "                    or --level, counted from the match's load\n"
     "  --script FILE     with --headless: play the input script FILE (lines TIME COMMAND ARGS)\n"
     "  --real-time       with --headless: frames wait for the real clock (a run that talks to the\n"
     "                    ranking server); frame times stay exact\n"
@@ -50,6 +51,8 @@ constexpr std::string_view kUsage =
     "  --free-map        a free-map match\n"
     "  --condition N     rule set N (0..3)\n"
     "  --kills N         kill target N (0 = none)\n"
+    "  --level N         once the menu has loaded, play campaign level N (1..10) as its map marker\n"
+    "                    would; refused while the saved game has not reached it\n"
     "  --data-dir DIR    where the saved game lives (default $XDG_DATA_HOME/broadside\n"
     "                    or ~/.local/share/broadside)\n"
     "  --seed N          seed of the random source (default: from the clock)\n"
@@ -71,6 +74,7 @@ struct Options {
     std::optional<ParametrosPartida> match;
     bool onlineOnlyFlag = false;  // one of the flags that need --online was given
     bool matchMapGiven = false;
+    bool levelGiven = false;
 };
 
 struct UsageError {
@@ -116,6 +120,9 @@ bool parseMatchOption(std::string_view arg, Value&& value, Options& options) {
     if (arg == "--match") {
         match().mapa = parseRange(arg, value(), 0, 2);
         options.matchMapGiven = true;
+    } else if (arg == "--level") {
+        match().nivelCampana = parseRange(arg, value(), 1, 10);
+        options.levelGiven = true;
     } else if (arg == "--ship") {
         match().barco = parseRange(arg, value(), 0, 33);
     } else if (arg == "--online") {
@@ -191,7 +198,10 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
     if (!options.headless && options.secondsGiven) throw UsageError{"--seconds goes with --headless"};
     if (!options.headless && options.script) throw UsageError{"--script goes with --headless"};
     if (!options.headless && options.realTime) throw UsageError{"--real-time goes with --headless"};
-    if (options.match && !options.matchMapGiven) throw UsageError{"--ship and --online go with --match"};
+    if (options.levelGiven && (options.matchMapGiven || options.match->esOnline || options.onlineOnlyFlag))
+        throw UsageError{"--level sets the whole match: it takes only --ship"};
+    if (options.match && !options.matchMapGiven && !options.levelGiven)
+        throw UsageError{"--ship and --online go with --match"};
     if (options.match && options.onlineOnlyFlag && !options.match->esOnline)
         throw UsageError{"--night, --turned, --free-map, --condition and --kills need --online"};
     return std::nullopt;
@@ -304,5 +314,13 @@ int main(int argc, char** argv) {
     }
     engine::World world(engine::WorldOptions{options.seed ? *options.seed : clockSeed()});
     configure(world, options);
+    if (options.levelGiven) {
+        const int nivel = *options.match->nivelCampana, abierto = world.prefs().getInt(claves::kMapaNumerado, 1);
+        if (abierto < nivel) {
+            std::cerr << "broadside: campaign level " << nivel << " is not open yet (the saved game has reached level "
+                      << abierto << ")\n";
+            return 2;
+        }
+    }
     return options.headless ? runHeadless(world, options, std::move(script)) : runInWindow(world, options);
 }

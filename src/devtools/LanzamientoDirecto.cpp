@@ -5,6 +5,8 @@
 #include "match/NombresPartida.h"
 #include "match/conexionMaster.h"
 #include "match/preparaYLanzaJuegoController.h"
+#include "menu/NombresMapas.h"
+#include "menu/botonesSeleccionMapaController.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/AlmacenGoController.h"
@@ -51,6 +53,14 @@ void LanzadorDirecto::lanza(engine::World& world, const ParametrosPartida& p) {
     if (p.barco) world.prefs().setInt(claves::kBarcoSeleccionadoInt, *p.barco);
     if (auto* lanzador = componenteDe<preparaYLanzaJuegoController>(world, kNombrePreparaYLanzaJuego))
         entregaRanuras(world, *lanzador);
+    if (p.nivelCampana) {
+        auto* mapas = componenteDe<botonesSeleccionMapaController>(world, kNombreBotonesSeleccionMapa);
+        if (mapas)
+            mapas->seleccionMapa(*p.nivelCampana);
+        else
+            world.log().warning("LanzadorDirecto: no campaign map \"" + std::string(kNombreBotonesSeleccionMapa) + "\"");
+        return;
+    }
     auto* relevo = componenteDe<conexionMaster>(world, kNombreConexionAMaster);
     if (!relevo) {
         world.log().warning("LanzadorDirecto: no launch relay \"" + std::string(kNombreConexionAMaster) + "\"");

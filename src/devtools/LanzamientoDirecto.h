@@ -15,6 +15,8 @@ struct ParametrosPartida {
     int condicion = 0;     // 0..3
     int muertes = 0;       // kill target, 0 none
     std::optional<int> barco;  // the selected ship to store, 0..33
+    // A campaign level 1..10 instead of the fields above: launched as a tap on its map marker.
+    std::optional<int> nivelCampana;
 };
 
 // Kept across loads; launches once, at the first frame that finds "menu" loaded.

@@ -9,5 +9,8 @@ inline constexpr std::string_view kNombreImgMapa = "ImgMapa";
 inline constexpr std::string_view kNombreImgCofreFondo = "imgCofreFondo";
 inline constexpr std::string_view kNombreImgCofre = "imgCofre";
 
+// The relay every tap of the map screen and of the offline choice goes through.
+inline constexpr std::string_view kNombreBotonesSeleccionMapa = "botonesSeleccionMapa";
+
 // The persistent gift picker the map chests pay through.
 inline constexpr std::string_view kNombreRegalosEspeciales = "RegalosEspeciales";

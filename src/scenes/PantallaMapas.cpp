@@ -140,7 +140,7 @@ void creaOffline(engine::World& world, engine::GameObject& overlay, const engine
 
 void llena(engine::World& world, engine::GameObject& overlayMapas, engine::GameObject& overlayOffline) {
     auto& pantalla = overlayMapas.addComponent<SeleccionMenuController>();
-    auto relevo = world.createObject("botonesSeleccionMapa", &overlayMapas.transform())
+    auto relevo = world.createObject(std::string(kNombreBotonesSeleccionMapa), &overlayMapas.transform())
                       .addComponent<botonesSeleccionMapaController>()
                       .handleAs<botonesSeleccionMapaController>();
     creaVolver(world, overlayMapas, "botVolverMapas");

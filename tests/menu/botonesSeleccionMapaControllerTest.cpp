@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MundoMenu.h"
+#include "devtools/LanzamientoDirecto.h"
 #include "menu/regalosEspecialesController.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
@@ -191,6 +192,20 @@ TEST(botonesSeleccionMapaController, AChestOpensOnceFromItsThresholdAndStaysOpen
         m.mundo.frames(2);
         EXPECT_EQ(m.mundo.world->find(nombre), nullptr);
     }
+}
+
+TEST(botonesSeleccionMapaController, TheDirectLaunchOfALevelGoesThroughItsMarkersPath) {
+    MenuMapas m(7);
+    ParametrosPartida p;
+    p.nivelCampana = 7;
+    LanzadorDirecto::lanza(*m.mundo.world, p);
+    const FilaMapaNumerado& fila = tablaMapasNumerados::kFilas[6];
+    EXPECT_EQ(StaticClass::mapa, fila.mapa);
+    EXPECT_TRUE(StaticClass::girado);
+    EXPECT_EQ(StaticClass::condicion, 3);
+    EXPECT_EQ(StaticClass::muertes, 15);
+    EXPECT_EQ(StaticClass::mapaNumeradoSeleccionado, 7);
+    EXPECT_TRUE(m.lanzando());
 }
 
 }  // namespace
