@@ -57,6 +57,7 @@ inline constexpr std::string_view kNombreContMonedasDiamante = "cont_AddMonedasA
 // Components of other parts, found by these names.
 inline constexpr std::string_view kNombreControladorTienda = "ControladorTienda";
 inline constexpr std::string_view kNombreMisiones = "Misiones";
+inline constexpr std::string_view kNombreBotMisiones = "botMisiones";  // the main screen's missions button
 inline constexpr std::string_view kNombreRecompensaDiaria = "RecompensaDiaria";
 inline constexpr std::string_view kNombreAjustesControlador = "AjustesControlador";
 inline constexpr std::string_view kNombreValoracionController = "ValoracionController";

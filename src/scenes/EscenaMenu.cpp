@@ -30,6 +30,7 @@
 #include "scenes/EscenasOnline.h"
 #include "scenes/PanelAjustes.h"
 #include "scenes/PanelError.h"
+#include "scenes/PanelMisiones.h"
 #include "scenes/PanelNivelNombre.h"
 #include "scenes/PantallaMapas.h"
 #include "state/traduccionTextoFijoBasico.h"
@@ -220,7 +221,7 @@ void creaPantallaPrincipal(engine::World& world, engine::Transform& canvas, Menu
         {"botBarco", "text_fijo_barco", kArribaIzquierda, Vec2(24, -96), &BotonesMenu::clickBarco},
         {"botBalas", "text_Fijo_canones", kArribaIzquierda, Vec2(24, -176), &BotonesMenu::clickBalas},
         {"botPersonaje", "text_fijo_Personaje", kArribaIzquierda, Vec2(24, -256), &BotonesMenu::clickPersonaje},
-        {"botMisiones", "text_Fijo_Misiones", kArribaIzquierda, Vec2(24, -336), &BotonesMenu::clickMisiones},
+        {kNombreBotMisiones.data(), "text_Fijo_Misiones", kArribaIzquierda, Vec2(24, -336), &BotonesMenu::clickMisiones},
         {"botTienda", "text_fijo_Tienda", kArribaDerecha, Vec2(-24, -96), &BotonesMenu::clickTienda},
         {"botRanking", "textFijo_Ranking", kArribaDerecha, Vec2(-24, -176), &BotonesMenu::clicRanking},
         {"botAjustes", "text_Fijo_Ajustes", kArribaDerecha, Vec2(-24, -256), &BotonesMenu::clickAjustes},
@@ -424,6 +425,7 @@ void construyeMenu(engine::World& world) {
     panelAjustes::llena(world, hub.canvasAjustes->gameObject());
     panelNivelNombre::llena(world, hub.canvasElementosPrincipalEscondibles->gameObject());
     panelError::llena(world, hub.canvasGError->gameObject(), hub.canvasCargando->gameObject());
+    panelMisiones::llena(world, hub.canvasMisiones->gameObject(), hub);
 
     // The language buttons need the settings controller even before its overlay is built.
     if (!buscaObjeto::porNombre(world, kNombreAjustesControlador))

@@ -70,6 +70,16 @@ void ellipse(const Rect& rect, std::vector<Vec2>& outline) {
     }
 }
 
+// A UI object turned about its vertical axis shows narrower about its centre: its width times
+// how much of its own right-hand axis still points across the screen (a spinning badge).
+Rect turnedAboutY(const Rect& rect, const GameObject& object) {
+    const float across = std::abs((object.transform().rotation() * Vec3(1.0f, 0.0f, 0.0f)).x);
+    if (across > 0.999f) return rect;
+    const float half = rect.width() * 0.5f * across;
+    const float centre = rect.center().x;
+    return Rect{Vec2(centre - half, rect.min.y), Vec2(centre + half, rect.max.y)};
+}
+
 }  // namespace
 
 void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
@@ -82,18 +92,19 @@ void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
         for (const auto& component : node.object->components()) {
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                const Rect picture = turnedAboutY(rect, *node.object);
                 Color color = image->sprite.empty() ? image->color : multiply(image->color, spriteHue(image->sprite));
                 if (button && !button->acceptsClicks()) color = multiply(color, button->disabledTint);
                 else if (button && ui && ui->isPressed(*button)) color = multiply(color, button->pressedTint);
                 color.a *= alpha;
                 if (image->elliptical) {
-                    ellipse(rect, points_);
+                    ellipse(picture, points_);
                     painter.fillConvex(points_, color);
                 } else if (image->fillMethod == FillMethod::Radial360) {
-                    radialFan(rect, image->fillAmount, image->fillFromEnd, points_);
+                    radialFan(picture, image->fillAmount, image->fillFromEnd, points_);
                     painter.fillConvex(points_, color);  // a fan about the centre: right for any sweep
                 } else {
-                    painter.fillRect(image->filledRect(rect), color);
+                    painter.fillRect(image->filledRect(picture), color);
                 }
             } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
                 TextRenderer::Request request;
