@@ -15,6 +15,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,10 +29,16 @@ namespace mundoMuerte {
 
 inline constexpr const char* kEscenaPrueba = "pruebaMuerte";
 
+// The real controller, with its trigger callback reachable from a test.
+class JugadorExpuesto final : public JugadorControlador {
+public:
+    void recibeTrigger(engine::Collider& otro) { onTriggerEnter(otro); }
+};
+
 struct Mundo {
     engine::World world;
     engine::GameObject* canvas = nullptr;
-    JugadorControlador* jugador = nullptr;
+    JugadorExpuesto* jugador = nullptr;
     BotonesJuegoControlador* botones = nullptr;
 
     explicit Mundo(int condicion = 0) {
@@ -46,7 +53,7 @@ struct Mundo {
         canvas->addComponent<engine::Canvas>();
         engine::GameObject& barco = world.createObject(std::string(kNombreJugador));
         barco.addComponent<ThirdPersonUserControlCustom>();
-        jugador = &barco.addComponent<JugadorControlador>();
+        jugador = &barco.addComponent<JugadorExpuesto>();
         jugador->setEnabled(false);
         jugador->canvas = canvas->handle();
         for (auto* campo : {&jugador->JoystickGO, &jugador->BotonDisparoGO, &jugador->canvasClasificacion,
