@@ -11,13 +11,11 @@
 
 #include "devtools/GuionEntrada.h"
 #include "fixtures/Avanzar.h"
+#include "fixtures/VentanaPrueba.h"
 #include "match/IconosMejoras.h"
 #include "match/JugadorControlador.h"
 #include "match/NombresPartida.h"
-#include "platform/backend/PixelImage.h"
-#include "platform/backend/Window.h"
 #include "platform/core/World.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/Escenas.h"
@@ -94,24 +92,9 @@ TEST(PanelesJuego, LeavingByThePauseMenuDuringTheCountLoadsTheMenuAndPaysNothing
 
 // --- as a person sees them
 
-struct Ventana {
-    engine::WindowOptions opciones;
-    explicit Ventana(engine::World& world) {
-        world.device().setScreenSize(960, 540);
-        opciones.videoDriver = "offscreen";
-        opciones.audioDriver = "dummy";
-        opciones.softwareRenderer = true;
-        abierta = world.system<engine::Window>().open(opciones);
-    }
-    bool abierta = false;
-};
-
 engine::PixelImage captura(engine::World& world, const std::string& nombre) {
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / (nombre + ".png");
-    world.system<engine::ScreenCapture>().capture(archivo);
-    world.system<engine::Window>().pumpEvents();
-    world.step();
-    auto imagen = engine::PixelImage::loadPng(archivo);
+    auto imagen = fixtures::capturaPantalla(
+        world, std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / (nombre + ".png"));
     return imagen ? *imagen : engine::PixelImage{};
 }
 
@@ -122,8 +105,8 @@ engine::Color en(const engine::PixelImage& imagen, float x, float y) {
 
 TEST(PanelesJuego, TheRevivePanelPauseMenuLevelUpAndRouletteAreDrawn) {
     PartidaReal partida;
-    Ventana ventana(partida.world);
-    ASSERT_TRUE(ventana.abierta);
+    partida.world.device().setScreenSize(960, 540);
+    ASSERT_TRUE(fixtures::abreVentanaOffscreen(partida.world));
 
     partida.jugador->jugadorMuere();
     fixtures::avanzarSegundos(partida.world, 2.1f);
