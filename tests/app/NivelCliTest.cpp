@@ -95,4 +95,20 @@ TEST_F(NivelCli, AFirstRunHasOnlyTheFirstLevelOpen) {
     EXPECT_EQ(ejecuta("--level 1 --seconds 0.5").codigo, 0);
 }
 
+TEST_F(NivelCli, AScriptTapsTheMapLikeAPlayerAndOnlyAnOpenLevelStartsAMatch) {
+    struct Caso {
+        const char* toque;
+        bool partida;
+    };
+    for (const Caso& c : {Caso{"mapa2", false}, Caso{"mapa1", true}, Caso{"mapaLibre3", true}}) {
+        SCOPED_TRACE(c.toque);
+        const fs::path guion = carpeta_ / "guion.txt";
+        std::ofstream(guion) << "4 click botMapa\n5 click " << c.toque << "\n";
+        const auto ejecucion = ejecuta("--script " + guion.string() + " --seconds 12 --seed 2");
+        EXPECT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
+        EXPECT_EQ(ejecucion.errores.find("warning: script"), std::string::npos) << ejecucion.errores;
+        EXPECT_EQ(ejecucion.errores.find("scene \"juego\" loaded") != std::string::npos, c.partida) << ejecucion.errores;
+    }
+}
+
 }  // namespace
