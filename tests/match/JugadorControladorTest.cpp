@@ -232,3 +232,22 @@ TEST(JugadorControlador, AShipDrivenAtAnIslandStopsAtItsShore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JugadorControlador, AMatchSceneWithoutTheFirstScenesManagersSaysWhatIsMissingAndPlaysOn) {
+    engine::World world;
+    escenas::registra(world);
+    world.log().startCapture();
+    world.loadSceneNow(kEscenaJuego);
+    world.runFor(3.0);
+    const auto* jugador = world.find(kNombreJugador)->getComponent<JugadorControlador>();
+    EXPECT_TRUE(jugador->jugadorPreparado);
+    for (const char* falta : {"no catalogue \"--ALMACENGO\"", "no pools \"--POOLOBJECT\"",
+                              "no translations \"TraduccionesControlador\""}) {
+        SCOPED_TRACE(falta);
+        EXPECT_EQ(world.log().count(falta), 1);
+    }
+}
+
+}  // namespace
