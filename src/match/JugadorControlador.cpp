@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Light.h"
+#include "platform/scene/Assets.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -111,6 +112,7 @@ void JugadorControlador::start() {
     engine::World& w = world();
     engine::Random& azar = w.random();
     if (engine::CanvasGroup* datos = canvas_datosJugadorUI.get()) datos->alpha = 0.0f;
+    w.system<engine::Assets>().unloadUnusedAssets();
     posCuestaSubirPos = StaticClass::mapaLibre ? azar.rangeInclusive(15, 21) : azar.rangeInclusive(7, 14);
     numResureccionesAds = 0;
     muestra(canvas, false);
