@@ -411,12 +411,13 @@ void botController::desactivaTodasLasAuras() {
         muestra(*aura, false);
 }
 
+// Placed only when it is not there already: a transform that moves makes the next cast bring
+// every body's pose up to date.
 void botController::seteaPosicionY() {
     const engine::Vec3 p = transform().position();
-    if (estaVivo)
-        transform().setPosition({p.x, posYVivo, p.z});
-    else
-        transform().setPosition({posAntesDeMorir.x, posYMuerto, posAntesDeMorir.z});
+    const engine::Vec3 destino = estaVivo ? engine::Vec3(p.x, posYVivo, p.z)
+                                          : engine::Vec3(posAntesDeMorir.x, posYMuerto, posAntesDeMorir.z);
+    if (destino != p) transform().setPosition(destino);
 }
 
 void botController::desbloqueaRigidBody() {
