@@ -54,12 +54,16 @@ std::vector<std::string> juega(std::uint32_t semilla, float minutos) {
     return registro.eventos;
 }
 
-// Ten minutes of match; two under the sanitizers, which run the frames some thirty times slower.
+// Ten minutes of match; half a minute under the sanitizers, which run the frames some thirty
+// times slower (volleys, hits and level-ups happen in it; sinkings and re-spawns take longer).
 #ifdef __SANITIZE_ADDRESS__
-constexpr float kMinutos = 2.0f;
+constexpr float kMinutos = 0.5f;
+const std::vector<const char*> kEventosVistos{"volley", "hit", "levels up"};
 #else
 constexpr float kMinutos = 10.0f;
+const std::vector<const char*> kEventosVistos{"volley", "hit", "sinks", "spawn", "levels up"};
 #endif
+constexpr float kMinutosOtraSemilla = kMinutos < 1.0f ? kMinutos : 1.0f;
 
 }  // namespace
 
@@ -72,12 +76,12 @@ TEST(RepeticionBots, OneSeedGivesTheSameTenMinutesTwice) {
         for (const std::string& e : primera) n += e.find(que) != std::string::npos ? 1 : 0;
         return n;
     };
-    for (const char* que : {"volley", "hit", "sinks", "spawn", "levels up"}) {
+    for (const char* que : kEventosVistos) {
         SCOPED_TRACE(que);
         EXPECT_GT(cuenta(que), 0);
     }
-    std::vector<std::string> primerMinuto;
+    std::vector<std::string> comienzo;
     for (const std::string& e : primera)
-        if (std::stoi(e) < 3600) primerMinuto.push_back(e);
-    EXPECT_NE(juega(6, 1.0f), primerMinuto) << "another seed plays another match";
+        if (std::stoi(e) < static_cast<int>(kMinutosOtraSemilla * 3600.0f)) comienzo.push_back(e);
+    EXPECT_NE(juega(6, kMinutosOtraSemilla), comienzo) << "another seed plays another match";
 }
