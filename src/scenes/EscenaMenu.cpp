@@ -100,7 +100,7 @@ void creaPuerto(engine::World& world, MenuController& hub) {
     tierra.getComponent<engine::ShapeRenderer>()->polygon = {{-40, 8}, {40, 8}, {40, 40}, {-40, 40}};
     auto& hierba = forma(world, p, "hierba", engine::Shape::Polygon, Vec3(0.0f), Vec2(1.0f), kHierba, 1);
     hierba.getComponent<engine::ShapeRenderer>()->polygon = {{-40, 19}, {40, 19}, {40, 40}, {-40, 40}};
-    forma(world, p, "muelleBarcos", engine::Shape::Box, Vec3(-14.0f, 0.1f, 6.0f), Vec2(4.0f, 6.0f), kMadera, 2);
+    forma(world, p, "muelleBarcos", engine::Shape::Box, Vec3(-14.0f, 0.1f, 8.0f), Vec2(16.0f, 3.0f), kMadera, 2);
     forma(world, p, "muelleCanones", engine::Shape::Box, Vec3(12.0f, 0.1f, 6.5f), Vec2(5.0f, 5.0f), kMadera, 2);
     forma(world, p, "rackCanones", engine::Shape::Box, Vec3(12.0f, 0.2f, 6.5f), Vec2(3.0f, 1.2f), kPiedra, 3);
     forma(world, p, "taberna", engine::Shape::Box, Vec3(6.0f, 0.2f, 16.0f), Vec2(7.0f, 4.5f), kTejado, 3);
@@ -282,7 +282,8 @@ void creaPanelDatos(engine::World& world, engine::Transform& canvas, MenuControl
                     engine::Handle<engine::Image>& icono1, engine::Handle<engine::Image>& icono2) {
     engine::CanvasGroup& overlay = creaOverlay(world, canvas, "canvas_PanelesDatos");
     hub.canvasPanelesDatos = overlay.handleAs<engine::CanvasGroup>();
-    GameObject& panel = creaUi(world, overlay.transform(), "panelDatos", Caja::esquina(kDerechaCentro, Vec2(-16, 70), Vec2(380, 300)));
+    // On the left, under the back button: the previews and the shots are to the right of the posts.
+    GameObject& panel = creaUi(world, overlay.transform(), "panelDatos", Caja::esquina(kIzquierdaCentro, Vec2(16, 40), Vec2(380, 300)));
     pinta(panel, kColorPanel);
     engine::Transform& t = panel.transform();
     auto fila = [&](const char* icono, const char* etiqueta, const char* valor, float y) {

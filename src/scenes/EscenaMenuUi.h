@@ -43,6 +43,7 @@ inline constexpr engine::Vec2 kArribaDerecha{1.0f, 1.0f};
 inline constexpr engine::Vec2 kAbajoIzquierda{0.0f, 0.0f};
 inline constexpr engine::Vec2 kAbajoCentro{0.5f, 0.0f};
 inline constexpr engine::Vec2 kDerechaCentro{1.0f, 0.5f};
+inline constexpr engine::Vec2 kIzquierdaCentro{0.0f, 0.5f};
 // Colours: dark panels with white text, wooden buttons, green for play and buy.
 inline constexpr engine::Color kBlanco{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kColorBarra{0.06f, 0.09f, 0.16f, 0.88f};
