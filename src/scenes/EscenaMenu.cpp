@@ -2,6 +2,7 @@
 // main screen's buttons, the three carousels with their data panel, and the named overlays that
 // the other parts of the menu fill with builders of their own (one line each at the end).
 #include "menu/AjustesController.h"
+#include "menu/AnimacionMonedas.h"
 #include "menu/BotonesMenu.h"
 #include "menu/BuscaObjeto.h"
 #include "menu/CamaraMenuController.h"
@@ -177,6 +178,7 @@ void creaBarraSuperior(engine::World& world, engine::Transform& canvas, MenuCont
     GameObject& monedas = creaUi(world, barra.transform(), "bloqueMonedas", Caja::esquina(kArribaIzquierda, Vec2(16, -8), Vec2(460, 56)));
     hub.canvasBloqueMonedas = monedas.addComponent<engine::CanvasGroup>().handleAs<engine::CanvasGroup>();
     hub.textoMonedas = creaContador(world, monedas.transform(), "iconoMoneda", "textoMonedas", kColorMoneda);
+    hub.textoMonedas->gameObject().addComponent<AnimacionMonedas>();  // a gold flash at each change
     GameObject& gratis = creaBoton(world, monedas.transform(), std::string(kNombreContMonedasGratis),
                                    Caja::esquina(kArribaIzquierda, Vec2(220, 0), Vec2(112, 56)), kColorJugar, "",
                                    &BotonesMenu::clicMonedasGratis);
