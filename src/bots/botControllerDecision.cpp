@@ -57,7 +57,7 @@ void botController::checkDistanciaJugador() {
 
 void botController::cicloBot() {
     if (StaticClass::condicion == 1) {
-        de = "f";
+        de.assign(1, 'f');  // fire shots (GCC 12 warns falsely on assigning the literal)
         auxTiempoDE = tiempoDEMaximo;
     }
     const engine::Vec3 p = transform().position();

@@ -16,6 +16,7 @@
 #include "match/textoMultiples.h"
 #include "match/visorDanoController.h"
 #include "match/visorMuertesAnim.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
@@ -360,6 +361,20 @@ engine::GameObject& creaCanvas(engine::World& world) {
     return canvas;
 }
 
+// The ship's hit, scrape and countdown sounds (tones of their own: there are no sound assets).
+void creaSonidosBarco(engine::World& world, JugadorControlador& j) {
+    constexpr float kDuracionGolpe = 0.3f, kDuracionCuenta = 0.5f;  // s
+    engine::Audio& audio = world.system<engine::Audio>();
+    auto clip = [&](std::string nombre, float segundos) {
+        if (auto existente = audio.clip(nombre)) return *existente;
+        return audio.addClip(std::move(nombre), segundos);
+    };
+    for (std::size_t i = 0; i < j.impactos.size(); ++i) j.impactos[i] = clip("impacto" + std::to_string(i + 1), kDuracionGolpe);
+    for (std::size_t i = 0; i < j.roces.size(); ++i) j.roces[i] = clip("roce" + std::to_string(i + 1), kDuracionGolpe);
+    j.sonidoContadorInicio = clip("sonidoContadorInicio", kDuracionCuenta);
+    j.sonidoContadorFin = clip("sonidoContadorFin", kDuracionCuenta);
+}
+
 JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas) {
     engine::GameObject& barco = world.createObject(std::string(kNombreJugador));
     barco.setTag(std::string(kTagJugador));
@@ -378,6 +393,7 @@ JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas
     auto& jugador = barco.addComponent<JugadorControlador>();
     enlazaBarco(jugador, barco.transform());
     enlazaHud(jugador, canvas);
+    creaSonidosBarco(world, jugador);
     if (engine::GameObject* cargando = world.find(kNombreCanvasCargando))
         if (auto* grupo = cargando->getComponent<engine::CanvasGroup>())
             jugador.canvasCargando = grupo->handleAs<engine::CanvasGroup>();

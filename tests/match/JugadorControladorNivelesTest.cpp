@@ -104,7 +104,9 @@ TEST(JugadorControladorNiveles, TheRouletteSpinsNineTimesThenShowsTheOffers) {
             EXPECT_FALSE(panel.interactable) << "no tap during the spin";
             EXPECT_EQ(colorRanura(m, 0), iconosMejoras::icono(k1).color);
             EXPECT_EQ(colorRanura(m, 1), iconosMejoras::icono(k2).color);
-            if (triple) EXPECT_EQ(colorRanura(m, 2), iconosMejoras::icono(k3).color);
+            if (triple) {
+                EXPECT_EQ(colorRanura(m, 2), iconosMejoras::icono(k3).color);
+            }
             EXPECT_TRUE(m.jugador->ranurasMejoras[0].nombre->text.empty());
             EXPECT_TRUE(m.world.random().scriptEmpty());
         }
