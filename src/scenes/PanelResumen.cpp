@@ -78,16 +78,12 @@ void etiquetaTraducida(engine::World& world, std::string_view clave, engine::Tra
     o.addComponent<traduccionTextoFijoBasico>();
 }
 
-// A small gold coin: a rim and a face, each a square with its corners cut (two crossed bars
-// over a slightly smaller square), which reads as a disc at this size.
-void disco(engine::World& world, engine::Transform& padre, engine::Vec2 posicion, float diametro, engine::Color color) {
-    const engine::Vec2 tamanos[] = {{diametro, diametro * 0.58f}, {diametro * 0.58f, diametro}, engine::Vec2(diametro * 0.86f)};
-    for (const engine::Vec2 tamano : tamanos) pinta(caja(world, "moneda", padre, posicion, tamano), color);
-}
-
+// A small gold coin: a disc with a darker rim.
 void moneda(engine::World& world, engine::Transform& padre, engine::Vec2 posicion, float diametro) {
-    disco(world, padre, posicion, diametro, kBorde);
-    disco(world, padre, posicion, diametro * 0.78f, kOro);
+    engine::GameObject& borde = caja(world, "moneda", padre, posicion, engine::Vec2(diametro));
+    pinta(borde, kBorde).elliptical = true;
+    engine::GameObject& cara = caja(world, "caraMoneda", borde.transform(), engine::Vec2(0.0f), engine::Vec2(diametro * 0.78f));
+    pinta(cara, kOro).elliptical = true;
 }
 
 template <class Manejador>
