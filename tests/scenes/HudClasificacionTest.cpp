@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "bots/botController.h"
 #include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
@@ -53,7 +55,7 @@ TEST(HudClasificacion, TheListShowsFiveNamesAndTheOwnPlaceTopRight) {
     EXPECT_EQ(jugador.posText[3]->text, "#4 Capitana");
     EXPECT_EQ(jugador.posPropiaText->text, "#4");
 
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / "hudClasificacion.png";
+    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / ("hudClasificacion-" + std::to_string(getpid()) + ".png");
     world.system<engine::ScreenCapture>().capture(archivo);
     ventana.pumpEvents();
     world.step();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "match/BotonesJuegoControlador.h"
 #include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
@@ -52,7 +54,7 @@ TEST(PanelResumen, DrawsTheRowsTotalAndButtonsReadably) {
     engine::GameObject& panel = panelResumen::construye(world, canvas.transform(), &jugador, &botones);
     panel.setActive(true);
 
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / "panelResumen.png";
+    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / ("panelResumen-" + std::to_string(getpid()) + ".png");
     world.system<engine::ScreenCapture>().capture(archivo);
     ventana.pumpEvents();
     world.step();
