@@ -32,6 +32,7 @@
 #include "scenes/PanelAjustes.h"
 #include "scenes/PanelError.h"
 #include "scenes/PanelMisiones.h"
+#include "scenes/PanelRegalos.h"
 #include "scenes/PanelNivelNombre.h"
 #include "scenes/PantallaMapas.h"
 #include "state/traduccionTextoFijoBasico.h"
@@ -424,6 +425,7 @@ void construyeMenu(engine::World& world) {
     creaPanelSalir(world, canvas);
 
     // The other parts of the menu fill their overlays here, one builder each.
+    panelRegalos::llena(world, hub);
     pantallaMapas::llena(world, hub.canvasSeleccionPartida->gameObject(), hub.canvasSeleccionPartidaOffline->gameObject());
     panelAjustes::llena(world, hub.canvasAjustes->gameObject());
     panelNivelNombre::llena(world, hub.canvasElementosPrincipalEscondibles->gameObject());
