@@ -98,3 +98,11 @@ inline constexpr std::string_view kBotonContinuarMenuJuego = "clickContinuarMenu
 inline constexpr std::string_view kBotonSalirMenuJuego = "clickSalirMenuJuego";
 // The slots of the upgrade panel: "Mejora1" .. "Mejora3".
 inline constexpr std::string_view kPrefijoRanuraMejora = "Mejora";
+
+// The combat feedback objects (see scenes/ObjetosCombate).
+inline constexpr std::string_view kNombreVisorDano = "textoDano";
+inline constexpr std::string_view kNombreBarraVida = "BarraVida";
+inline constexpr std::string_view kNombreBannerMuertes = "animMuerte";
+inline constexpr std::string_view kNombreImagenSobreado = "imagenSobreado";
+inline constexpr std::string_view kNombrePanelDano = "panelDano";
+inline constexpr std::string_view kNombrePanelImpactoCertero = "panelImpactoCertero";

@@ -8,12 +8,12 @@
 
 namespace engine { class TextLabel; }
 
-class textoMultiples : public engine::Component {
+class textoMultiples final : public engine::Component {
 public:
-    float tiempoTotalAnimacion = 0.0f;  // s
-    std::string texto;
+    float tiempoTotalAnimacion = 0.0f;  // s; kept as authored, nothing reads it
+    std::string texto;                  // kept as authored, nothing reads it
     engine::Handle<engine::TextLabel> textoGO;  // the streak's label, set in the scene
 
     // Deactivates the object of textoGO.
-    virtual void quitaPanelMuertesMultiples() {}
+    void quitaPanelMuertesMultiples();
 };

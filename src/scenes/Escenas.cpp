@@ -17,6 +17,7 @@
 #include "scenes/PanelResumen.h"
 #include "scenes/EscenasOnline.h"
 #include "scenes/PanelesJuego.h"
+#include "scenes/ObjetosCombate.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/AlmacenGoController.h"
 #include "state/ConfiguracionController.h"
@@ -88,6 +89,7 @@ void construyeJuego(engine::World& world) {
     escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
     escenaJuego::creaPuntosPersecucion(world);
+    objetosCombate::construyeCamaraPartida(world);
 }
 
 void construyeEscenaError(engine::World& world) { world.createObject("Error").addComponent<ErrorControlller>(); }
