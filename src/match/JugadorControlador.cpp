@@ -62,7 +62,7 @@ constexpr int kSkinBalaCondicion1 = 2, kSkinBalaCondicion2 = 17, kSkinBalaCondic
 
 bool puntoOcupado(const engine::Transform& punto) {
     const auto* cubo = punto.gameObject().getComponent<SpawnJugadorCuboController>();
-    return cubo && cubo->hayJugadorDentro;
+    return cubo && cubo->hayJugadorDentro();
 }
 
 void muestra(const engine::Handle<engine::GameObject>& objeto, bool visible) {

@@ -12,17 +12,16 @@ namespace engine { class Collider; }
 
 class SpawnJugadorCuboController final : public engine::Component {
 public:
-    bool hayJugadorDentro = false;  // a collider is inside the cube
+    // A collider is inside the cube now. Worked out when asked: the physics world tells no exit
+    // for a collider switched off or destroyed inside, so a flag kept up to date could be stale.
+    bool hayJugadorDentro() const;
 
 protected:
-    void fixedUpdate() override;
-    void update() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
 private:
-    // Drops the colliders that have left the physics world and sets the flag from the rest.
-    void recuenta();
+    static bool cuenta(const engine::Handle<engine::Collider>& collider);
 
     std::vector<engine::Handle<engine::Collider>> dentro_;  // weak: a ship may sink or be pooled away
 };

@@ -40,10 +40,10 @@ constexpr int kOrdenDestello = 1000;
 constexpr float kMetrosPorUnidad = 0.01f;
 constexpr engine::Vec2 kTamanoVisor{300.0f, 80.0f};    // the number's canvas, 3 m by 0.8 m
 constexpr float kAlturaVisor = 3.5f;                   // m above the ship's origin
-constexpr float kLetraVisor = 56.0f;
+constexpr float kLetraVisor = 80.0f;
 constexpr float kSegundosAnimVisor = 0.5f;
-constexpr engine::Vec2 kTamanoBarra{220.0f, 46.0f};    // the bar's canvas, 2.2 m by 0.46 m
-constexpr float kLetraVidas = 22.0f;
+constexpr engine::Vec2 kTamanoBarra{300.0f, 50.0f};    // the bar's canvas, 3 m by 0.5 m
+constexpr float kLetraVidas = 34.0f;
 constexpr engine::Color kFondoBarra{0.12f, 0.12f, 0.12f, 0.85f};
 constexpr engine::Color kRellenoBarra{0.285f, 0.839f, 0.0f, 1.0f};
 
