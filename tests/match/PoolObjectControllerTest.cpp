@@ -179,6 +179,30 @@ TEST(PoolObjectController, PreparaBalaPlacesTurnsPushesAndNamesTheBullet) {
     }
 }
 
+TEST(PoolObjectController, ABallSwitchedOffInTheFrameItWasShotLeavesItsNextShotWithThatShotsPushAlone) {
+    Mundo mundo;
+    mundo.creaBarco({-40.0f, 0.5f, 0.0f});
+    mundo.pool->precargaBalasDummys();
+    const RejillaBalasDummy& rejilla = mundo.pool->balasDummys();
+    const int fila = 1;
+    const int balas = rejilla.llenas(fila);
+    ASSERT_GT(balas, 0);
+
+    // A whole round of the row flies along x, and the ship sinks in that same frame: every
+    // opponent ball is switched off before a physics step could push it.
+    for (int i = 0; i < balas; ++i) mundo.pool->preparaBala(tiro(fila, false, {0.0f, 0.0f, 4.0f * i}, {1.0f, 0.0f, 0.0f}));
+    mundo.pool->desactivaTodasLasBalasDummy();
+    fixtures::avanzarFrames(mundo.world, 2);
+
+    // The cursor is back at ball 0, which now leaves along z.
+    engine::GameObject* bala = mundo.pool->preparaBala(tiro(fila, false, {0.0f, 0.0f, -30.0f}, {0.0f, 0.0f, 1.0f}));
+    ASSERT_EQ(bala, rejilla.en(fila, 0).objeto.get());
+    fixtures::avanzarFrames(mundo.world, 2);
+    const engine::Vec3 v = bala->getComponent<engine::Rigidbody>()->velocity();
+    EXPECT_TRUE(cerca(v, engine::Vec3(0.0f, 0.0f, mundoPartida::rapidez(550.0f)), 1e-3f))
+        << "velocity " << v.x << ", " << v.y << ", " << v.z;
+}
+
 TEST(PoolObjectController, ABusyOpponentSlotGivesAHarmlessBulletOutsideThePoolAndTheCursorMovesOn) {
     Mundo mundo;
     mundo.creaBarco({-40.0f, 0.5f, 0.0f});

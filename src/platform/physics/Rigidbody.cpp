@@ -70,7 +70,11 @@ void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
 
 void Rigidbody::onEnable() { world().system<Physics>().addBody(*this); }
 
+// A body out of the world drops the push it was waiting for: a pooled ball switched off in the
+// frame it was fired must leave its next shot with that shot's push alone. Its velocity stays
+// what it was; setting the velocity never touches a waiting force.
 void Rigidbody::onDisable() {
+    pendingForce_ = Vec3(0.0f);
     if (physics_) physics_->removeBody(*this);
 }
 

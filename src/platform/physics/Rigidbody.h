@@ -79,7 +79,9 @@ public:
     // World space, rad/s.
     Vec3 angularVelocity() const { return angularVelocity_; }
     void setAngularVelocity(const Vec3& radiansPerSecond);
-    // Through the body's centre (its object's origin); ignored on a kinematic body.
+    // Through the body's centre (its object's origin); ignored on a kinematic body. A force
+    // waits for the next physics step and is dropped if the body leaves the world first
+    // (object deactivated, body disabled or destroyed); setting the velocity keeps it.
     void addForce(const Vec3& force, ForceMode mode = ForceMode::Force);
 
 protected:

@@ -244,6 +244,58 @@ TEST(Physics, ForceModesGiveTheirSpeedsAfterOneStep) {
     }
 }
 
+TEST(Physics, ABodyThatLeavesTheWorldDropsTheForceItWasWaitingFor) {
+    struct Case {
+        const char* name;
+        void (*leave)(GameObject&, Rigidbody&);
+        void (*comeBack)(GameObject&, Rigidbody&);
+    };
+    const Case cases[] = {
+        {"object switched off and on", [](GameObject& o, Rigidbody&) { o.setActive(false); },
+         [](GameObject& o, Rigidbody&) { o.setActive(true); }},
+        {"body disabled and enabled", [](GameObject&, Rigidbody& b) { b.setEnabled(false); },
+         [](GameObject&, Rigidbody& b) { b.setEnabled(true); }},
+        {"parent switched off and on", [](GameObject& o, Rigidbody&) { o.transform().parent()->gameObject().setActive(false); },
+         [](GameObject& o, Rigidbody&) { o.transform().parent()->gameObject().setActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        GameObject& folder = world.createObject("carpeta");
+        GameObject& ball = world.createObject("bala", &folder.transform());
+        ball.transform().setPosition({0.0f, 2.0f, 0.0f});
+        auto& body = ball.addComponent<Rigidbody>();
+        body.setMass(0.7f);
+        body.setUseGravity(false);
+        ball.addComponent<SphereCollider>().setRadius(0.1f);
+
+        // Pushed along x, then out of the world before any step could apply the push.
+        body.addForce({550.0f, 0.0f, 0.0f});
+        c.leave(ball, body);
+        world.step(kStep);
+        c.comeBack(ball, body);
+        // The next shot: stopped, then pushed along z. It leaves with that push alone.
+        body.setVelocity(Vec3(0.0f));
+        body.addForce({0.0f, 0.0f, 550.0f});
+        world.step(kStep);
+        EXPECT_NEAR(body.velocity().x, 0.0f, 1e-5f);
+        EXPECT_NEAR(body.velocity().z, 550.0f * kStep / 0.7f, 1e-3f);
+    }
+}
+
+TEST(Physics, SettingTheVelocityKeepsTheForceWaitingForTheNextStep) {
+    World world;
+    GameObject& ball = world.createObject("bala");
+    auto& body = ball.addComponent<Rigidbody>();
+    body.setMass(2.0f);
+    body.setUseGravity(false);
+    body.addForce({0.0f, 0.0f, 10.0f});
+    body.setVelocity({1.0f, 0.0f, 0.0f});
+    world.step(kStep);
+    EXPECT_NEAR(body.velocity().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(body.velocity().z, 10.0f * kStep / 2.0f, 1e-4f);
+}
+
 TEST(Physics, DragDecaysTheVelocityExponentially) {
     World world;
     GameObject& ball = world.createObject("bala");
