@@ -21,7 +21,6 @@
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animation.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
@@ -38,7 +37,6 @@ namespace escenaJuego {
 namespace {
 
 constexpr float kMasaBarco = 1000.0f;      // kg
-constexpr float kAlturaCamara = 190.0f;    // m over the sea: the whole map in view
 constexpr float kDiametroAura = 7.0f;      // m, the spawn shield's ring
 constexpr float kRadioLuzJugador = 14.0f;  // m of the ship's own glow at night
 constexpr int kOrdenAura = 1;              // under the hull
@@ -333,15 +331,6 @@ void creaLuces(engine::World& world) {
     engine::GameObject& sol = world.createObject(std::string(kNombreLuzDireccional));
     sol.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
     sol.addComponent<engine::Light>().type = engine::LightType::Directional;
-}
-
-engine::GameObject& creaCamara(engine::World& world) {
-    engine::GameObject& camara = world.createObject(std::string(kNombreCamaraPrincipal));
-    camara.setTag("MainCamera");
-    camara.transform().setPosition({0.0f, kAlturaCamara, 0.0f});
-    camara.transform().setEulerAngles({90.0f, 0.0f, 0.0f});
-    camara.addComponent<engine::Camera>();
-    return camara;
 }
 
 engine::GameObject& creaCanvas(engine::World& world) {

@@ -23,8 +23,6 @@ void creaGeneradorDisparos(engine::World& world);
 void creaPowerUps(engine::World& world);
 // The map's sun "Directional Light".
 void creaLuces(engine::World& world);
-// "Main Camera", high over the sea looking down.
-engine::GameObject& creaCamara(engine::World& world);
 // The match HUD `canvas` with every label, bar, button and speaker of the ship, and the
 // loading canvas over it.
 engine::GameObject& creaCanvas(engine::World& world);

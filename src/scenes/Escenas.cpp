@@ -80,7 +80,7 @@ void construyePrimerEscena(engine::World& world) {
 void construyeJuego(engine::World& world) {
     escenaJuego::creaGeneradorDisparos(world);
     escenaJuego::creaLuces(world);
-    escenaJuego::creaCamara(world);
+    objetosCombate::construyeCamaraPartida(world);
     engine::GameObject& canvas = escenaJuego::creaCanvas(world);
     JugadorControlador& jugador = escenaJuego::creaJugador(world, canvas);
     hudClasificacion::construye(world, canvas, jugador);
@@ -89,7 +89,6 @@ void construyeJuego(engine::World& world) {
     escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
     escenaJuego::creaPuntosPersecucion(world);
-    objetosCombate::construyeCamaraPartida(world);
 }
 
 void construyeEscenaError(engine::World& world) { world.createObject("Error").addComponent<ErrorControlller>(); }

@@ -111,6 +111,7 @@ engine::GameObject& construyeDestello(engine::World& world, engine::Transform& c
 engine::GameObject& construyeCamaraPartida(engine::World& world) {
     engine::GameObject& objeto = world.createObject(std::string(kNombreCamaraPrincipal));
     objeto.transform().setPosition({0.0f, kAlturaInicialCamara, kZInicialCamara});
+    objeto.setTag("MainCamera");
     objeto.addComponent<engine::Camera>().fieldOfView = kCampoVisionGrados;
     objeto.addComponent<CamaraControlador>();
     construyeDestelloDano(world, objeto.transform());
