@@ -7,6 +7,8 @@
 
 #include "match/PartidaReal.h"
 #include "match/SpawnJugadorCuboController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/TextLabel.h"
@@ -48,8 +50,14 @@ TEST(JugadorControlador, TheSpawnDrawSkipsOccupiedCubesAndStopsAtTheFirstFreeOne
     p.frames(1);
     auto& arbol = p.world.findWithTag(kTagRespawn)->transform();
     // Every cube but the last is taken: the draw gives up and takes the first free one.
-    for (int i = 0; i + 1 < arbol.childCount(); ++i)
-        arbol.child(i)->gameObject().getComponent<SpawnJugadorCuboController>()->hayJugadorDentro = true;
+    for (int i = 0; i + 1 < arbol.childCount(); ++i) {
+        engine::GameObject& ocupante = p.world.createObject("ocupante" + std::to_string(i));
+        ocupante.transform().setPosition(arbol.child(i)->position());
+        auto& cuerpo = ocupante.addComponent<engine::Rigidbody>();
+        cuerpo.setUseGravity(false);
+        cuerpo.setConstraints(engine::RigidbodyConstraints::FreezeAll);
+        ocupante.addComponent<engine::SphereCollider>().setRadius(1.0f);
+    }
     hastaSpawn(p);
     const engine::Vec3 libre = arbol.child(arbol.childCount() - 1)->position();
     EXPECT_NEAR(p.jugador->transform().position().x, libre.x, 1e-3f);
