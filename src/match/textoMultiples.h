@@ -8,12 +8,13 @@
 
 namespace engine { class TextLabel; }
 
-class textoMultiples final : public engine::Component {
+// Its operations are virtual so that tests can stand in a recording one.
+class textoMultiples : public engine::Component {
 public:
     float tiempoTotalAnimacion = 0.0f;  // s; kept as authored, nothing reads it
     std::string texto;                  // kept as authored, nothing reads it
     engine::Handle<engine::TextLabel> textoGO;  // the streak's label, set in the scene
 
     // Deactivates the object of textoGO.
-    void quitaPanelMuertesMultiples();
+    virtual void quitaPanelMuertesMultiples();
 };

@@ -14,7 +14,8 @@ class Animation;
 class TextLabel;
 }  // namespace engine
 
-class visorDanoController final : public engine::Component {
+// Its operations are virtual so that tests can stand in a recording one.
+class visorDanoController : public engine::Component {
 public:
     static constexpr float kSegundosVisible = 0.5f;
 
@@ -22,9 +23,9 @@ public:
     engine::Handle<engine::TextLabel> texto;
 
     // Shows `num` in the colour of the effect letter `tipo`.
-    void seteaDatos(const std::string& num, const std::string& tipo);
+    virtual void seteaDatos(const std::string& num, const std::string& tipo);
     // Deactivates its object (the one-shot call after a showing).
-    void desactivaObjeto();
+    virtual void desactivaObjeto();
 
     // The number's colour for one effect letter; white for anything else, several letters too.
     static engine::Color colorLetra(const std::string& tipo);

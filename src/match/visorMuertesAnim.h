@@ -14,7 +14,8 @@ class Image;
 class TextLabel;
 }  // namespace engine
 
-class visorMuertesAnim final : public engine::Component {
+// Its operations are virtual so that tests can stand in a recording one.
+class visorMuertesAnim : public engine::Component {
 public:
     static constexpr float kSegundosVisible = 1.3f;
 
@@ -23,9 +24,9 @@ public:
     engine::Handle<engine::Image> imagenSobreado;  // the backing, set in the scene
 
     // Shows the banner of streak tier `num`; called right after the banner was switched off and on.
-    void lanzaAnimMuerte(int num);
+    virtual void lanzaAnimMuerte(int num);
     // Hides the backing and deactivates the banner (the one-shot call after a showing).
-    void desactivaObjeto();
+    virtual void desactivaObjeto();
 
     struct Rango {
         std::string_view texto;
