@@ -8,6 +8,8 @@ bool SpawnJugadorCuboController::cuenta(const engine::Handle<engine::Collider>& 
     return collider && collider->isActiveAndEnabled();
 }
 
+void SpawnJugadorCuboController::awake() { dentro_.reserve(kCapacidadInicial); }
+
 bool SpawnJugadorCuboController::hayJugadorDentro() const { return std::any_of(dentro_.begin(), dentro_.end(), cuenta); }
 
 void SpawnJugadorCuboController::onTriggerEnter(engine::Collider& other) {

@@ -17,10 +17,14 @@ public:
     bool hayJugadorDentro() const;
 
 protected:
+    void awake() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
 private:
+    // Room for a crowd of ships (two hull colliders each) without growing during a match.
+    static constexpr std::size_t kCapacidadInicial = 16;
+
     static bool cuenta(const engine::Handle<engine::Collider>& collider);
 
     std::vector<engine::Handle<engine::Collider>> dentro_;  // weak: a ship may sink or be pooled away

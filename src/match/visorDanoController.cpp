@@ -29,6 +29,13 @@ engine::Color visorDanoController::colorLetra(const std::string& tipo) {
     return kBlanco;
 }
 
+// Its hide is its only delayed call. A component's first delayed call makes room for its slot;
+// scheduling and cancelling one now takes that room, so a showing during a match allocates nothing.
+void visorDanoController::awake() {
+    invoke(&visorDanoController::desactivaObjeto, kSegundosVisible);
+    cancelInvoke(&visorDanoController::desactivaObjeto);
+}
+
 void visorDanoController::onEnable() { limpia(); }
 
 void visorDanoController::onDisable() {

@@ -31,6 +31,7 @@ public:
     static engine::Color colorLetra(const std::string& tipo);
 
 protected:
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 

@@ -24,6 +24,13 @@ visorMuertesAnim::Rango visorMuertesAnim::rango(int num) {
     return kRangos[propio ? static_cast<std::size_t>(num - 1) : kRangos.size() - 1];
 }
 
+// Its hide is its only delayed call. A component's first delayed call makes room for its slot;
+// scheduling and cancelling one now takes that room, so a showing during a match allocates nothing.
+void visorMuertesAnim::awake() {
+    invoke(&visorMuertesAnim::desactivaObjeto, kSegundosVisible);
+    cancelInvoke(&visorMuertesAnim::desactivaObjeto);
+}
+
 void visorMuertesAnim::onEnable() { limpiaTexto(); }
 
 void visorMuertesAnim::onDisable() {

@@ -36,6 +36,7 @@ public:
     static Rango rango(int num);
 
 protected:
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 
