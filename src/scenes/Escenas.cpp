@@ -86,6 +86,9 @@ void construyeJuego(engine::World& world) {
     hudClasificacion::construye(world, canvas, jugador);
     panelResumen::construye(world, canvas.transform(), &jugador, panelesJuego::relevo(canvas));
     panelesJuego::creaPanelesJuego(world, canvas, jugador);
+    // The summary lies over every other panel: its buttons take the press whatever was on show
+    // when it came up (the upgrade offers of a level gained just before sinking, say).
+    if (engine::GameObject* resumen = jugador.panelResumen.get()) resumen->transform().setAsLastSibling();
     escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
     escenaJuego::creaPuntosPersecucion(world);

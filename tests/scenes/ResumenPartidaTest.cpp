@@ -1,5 +1,5 @@
 // A whole match of the real scenes to its summary and back: the ship is sunk from the test, the
-// revive count runs out, an input script takes the free doubling twice and goes back to the
+// revive count runs out (with upgrade offers left on show), an input script takes the free doubling twice and goes back to the
 // menu; the store, reopened, holds the reward twice and one more match.
 #include <gtest/gtest.h>
 
@@ -45,6 +45,10 @@ TEST(ResumenPartida, ASunkShipEndsInTheSummaryThatPaysTheDoublingOnceAndGoesBack
     const int monedasAntes = world.prefs().getInt(claves::kMonedas);
     const int partidasAntes = world.prefs().getInt(claves::kPartidasJugadas);
 
+    // A level gained just before sinking leaves the upgrade offers on show: the summary's
+    // buttons must still take the press.
+    jugador->activaMejoras();
+    jugador->activaPanelMejoras();
     jugador->recibeDano(1000000, "bot0", "");
     engine::GameObject* panel = world.find(kNombrePanelResumen);  // active only once the summary is up
     world.runFor(30.0, [&] {

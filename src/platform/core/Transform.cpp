@@ -144,6 +144,12 @@ int Transform::siblingIndex() const {
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void Transform::setAsLastSibling() {
+    if (!parent_) return;
+    parent_->detachChild(*this);
+    parent_->children_.push_back(this);
+}
+
 void Transform::touch() { version_ = nextVersion(); }
 
 std::uint64_t Transform::version() const {

@@ -66,6 +66,8 @@ public:
     Transform* root();
     bool isChildOf(const Transform& ancestor) const;
     int siblingIndex() const;
+    // Moves this transform to the end of its parent's children: the UI draws it over its siblings.
+    void setAsLastSibling();
 
     glm::mat4 localToWorld() const;
 
