@@ -32,6 +32,7 @@
 #include "scenes/PanelAjustes.h"
 #include "scenes/PanelError.h"
 #include "scenes/PanelMisiones.h"
+#include "scenes/PanelRecompensaDiaria.h"
 #include "scenes/PanelRegalos.h"
 #include "scenes/PanelNivelNombre.h"
 #include "scenes/PantallaMapas.h"
@@ -431,6 +432,7 @@ void construyeMenu(engine::World& world) {
     panelNivelNombre::llena(world, hub.canvasElementosPrincipalEscondibles->gameObject());
     panelError::llena(world, hub.canvasGError->gameObject(), hub.canvasCargando->gameObject());
     panelMisiones::llena(world, hub.canvasMisiones->gameObject(), hub);
+    panelRecompensaDiaria::llena(world, canvas, hub);
 
     // The language buttons need the settings controller even before its overlay is built.
     if (!buscaObjeto::porNombre(world, kNombreAjustesControlador))
