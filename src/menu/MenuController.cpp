@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Animation.h"
+#include "platform/scene/Assets.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
@@ -55,6 +56,7 @@ void MenuController::awake() {
 }
 
 void MenuController::start() {
+    world().system<engine::Assets>().unloadUnusedAssets();  // what the last match left behind
     setRotacionSol();
     invokeRepeating(&MenuController::setRotacionSol, kPeriodoSolSegundos, kPeriodoSolSegundos);
     invokeRepeating(&MenuController::checkSonidosAnimales, kPrimerSonidoAnimalSegundos, kPeriodoSonidoAnimalSegundos);

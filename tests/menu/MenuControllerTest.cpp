@@ -11,6 +11,7 @@
 #include "online/ConexionServerCTR.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/Assets.h"
 #include "platform/backend/Application.h"
 #include "platform/render/Animation.h"
 #include "platform/ui/CanvasGroup.h"
@@ -162,6 +163,11 @@ TEST(MenuController, EachStartResetsTheNextMatchFields) {
     EXPECT_EQ(StaticClass::mapaNumeradoSeleccionado, 0);
     EXPECT_EQ(mundo.world->device().display().vSyncCount, 0);
     EXPECT_EQ(mundo.world->device().display().targetFrameRate, StaticClass::targetFPS);
+    // The assets of the match before are let go at each start, once.
+    EXPECT_EQ(mundo.world->system<engine::Assets>().unloadRequests(), 1);
+    mundo.world->loadSceneNow(kEscenaMenu);
+    mundo.frames(1);
+    EXPECT_EQ(mundo.world->system<engine::Assets>().unloadRequests(), 2);
 }
 
 TEST(MenuController, TheClockTurnsTheLightsAndPicksTheAnimalsAtItsExactEdges) {
