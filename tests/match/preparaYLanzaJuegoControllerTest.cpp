@@ -117,8 +117,12 @@ protected:
         relay = world.find(kNombreConexionAMaster)->getComponent<conexionMaster>();
         lanzador = world.find(kNombrePreparaYLanzaJuego)->getComponent<preparaYLanzaJuegoController>();
         almacen = world.find(kNombreAlmacenGo)->getComponent<AlmacenGoController>();
+        liberacionesDelMenu = world.system<engine::Assets>().unloadRequests();  // the menu's own at its start
         world.log().startCapture();
     }
+    // Releases of unused assets the launches asked for.
+    int liberacionesDelLanzamiento() { return world.system<engine::Assets>().unloadRequests() - liberacionesDelMenu; }
+    int liberacionesDelMenu = 0;
     void TearDown() override { reiniciaStaticClass(); }
 
     static void reiniciaStaticClass() {
@@ -205,7 +209,7 @@ TEST_F(Lanzamiento, AnOfflineLaunchFromTheMenuLoadsTheMatchWithItsSkinsAndUpgrad
     EXPECT_EQ(StaticClass::skinBala, 28);
     EXPECT_EQ(leeTotales(), (Totales{.veba = 14, .vi = 10, .da = 5}));
     EXPECT_EQ(leeEspeciales(), (Especiales{true, false, true, "prec", "", "pmat", 5, 0, 8, "vid", "", "vid"}));
-    EXPECT_EQ(world.system<engine::Assets>().unloadRequests(), 1);
+    EXPECT_EQ(liberacionesDelLanzamiento(), 1);
 
     const std::optional<double> espera = esperaJuego();
     ASSERT_TRUE(espera);
@@ -448,7 +452,7 @@ TEST_F(Lanzamiento, ALaunchOnItsWayIgnoresAnotherUntilItsLoadIsDone) {
     ASSERT_TRUE(resto);
     EXPECT_LE(*resto, 6.0 / 60 + 1e-6);
     EXPECT_EQ(leeParametros(), (Parametros{.mapa = 1}));
-    EXPECT_EQ(world.system<engine::Assets>().unloadRequests(), 1);
+    EXPECT_EQ(liberacionesDelLanzamiento(), 1);
 
     // Done: the next launch is served, from inside the match this time.
     relay->conectaConMasterOffline(2, true, true, false, false, 0, 0);
