@@ -2,16 +2,61 @@
 
 #include "match/JugadorControlador.h"
 #include "match/NombresPartida.h"
+#include "match/ResumenController.h"
+#include "menu/BuscaObjeto.h"
+#include "menu/MenuController.h"
+#include "menu/NombresMenu.h"
+#include "menu/misionesController.h"
 #include "platform/core/World.h"
+
+namespace {
+
+constexpr int kMonedasPorAnuncio = 4000;
+
+// Looks the target up by name and keeps both references; the script is empty when missing.
+template <class T>
+T* buscaDestino(engine::World& world, std::string_view nombre, engine::Handle<engine::GameObject>& objeto,
+                engine::Handle<T>& script) {
+    objeto = buscaObjeto::handlePorNombre(world, nombre);
+    script = buscaObjeto::componente<T>(world, nombre);
+    return script.get();
+}
+
+JugadorControlador* jugadorDeLaEscena(engine::World& world) {
+    engine::GameObject* objeto = world.find(kNombreJugador);
+    return objeto ? objeto->getComponent<JugadorControlador>() : nullptr;
+}
+
+}  // namespace
 
 void AnunciosController::awake() { world().keepAcrossLoads(gameObject()); }
 
 void AnunciosController::ejecutaReward_Revivir() {
-    engine::GameObject* objeto = world().find(kNombreJugador);
-    JugadorControlador* jugador = objeto ? objeto->getComponent<JugadorControlador>() : nullptr;
+    JugadorControlador* jugador = jugadorDeLaEscena(world());
     if (!jugador) return;
     jugador->numResureccionesAds += 1;
     jugador->reviveJugador();
+}
+
+void AnunciosController::ejecutaReward_RecompensaTriple() {
+    if (auto* resumen = buscaDestino(world(), kNombrePanelResumen, resumenGO, resumenScript))
+        resumen->seteaRecompensaTriple();
+}
+
+void AnunciosController::ejecutaReward_4000Monedas() {
+    auto* menu = buscaDestino(world(), kNombreControladorMenu, menuGO, menuScript);
+    if (!menu) return;
+    menu->sumaMonedas(kMonedasPorAnuncio);
+    menu->lanzaSonidoCompraOneShot();
+}
+
+void AnunciosController::ejecutaReward_ReseteoMisiones() {
+    if (auto* misiones = buscaDestino(world(), kNombreMisiones, misionesGO, misionesScript))
+        misiones->reiniciaMisionesPorAnuncio();
+}
+
+void AnunciosController::lanzaInterstitial() {
+    if (JugadorControlador* jugador = jugadorDeLaEscena(world())) jugador->transicionRevivirASumario();
 }
 
 void AnunciosController::falseaRecompensaTriple() {
