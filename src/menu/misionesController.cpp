@@ -1,7 +1,6 @@
 // The missions: the set's lifetime, the panel's rows and keys, collecting, the chest, the countdown.
 #include "menu/misionesController.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -145,13 +144,16 @@ std::string misionesController::devuelveDescripcionMision(std::string_view regis
     std::vector<std::string> partes = {t->devuelveTexto(tipo.clave1), std::to_string(mision->valor),
                                        t->devuelveTexto(tipo.clave2)};
     if (tipo.enPartida) partes.push_back(t->devuelveTexto(tablaTiposMision::kClaveEnPartida));
-    // Arabic texts come back in display order, each fragment already reversed: the sentence
-    // reads from the right, so its fragments go right to left, and the number keeps its digits.
-    const bool deDerechaAIzquierda = t->idiomaActual() == static_cast<int>(columnaIdioma::Arabe);
-    if (deDerechaAIzquierda) std::reverse(partes.begin(), partes.end());
+    // Arabic texts come back in display order (each reversed): the sentence is put together in
+    // reading order and reversed once as a whole, like every other Arabic text, so the renderer
+    // reads it back with its fragments and the target's digits in order.
+    const bool arabe = t->idiomaActual() == static_cast<int>(columnaIdioma::Arabe);
     std::string frase;
-    for (const std::string& parte : partes) frase += (frase.empty() ? "" : " ") + parte;
-    return frase;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        const bool numero = i == 1;
+        frase += (frase.empty() ? "" : " ") + (arabe && !numero ? TraduccionController::Reverse(partes[i]) : partes[i]);
+    }
+    return arabe ? TraduccionController::Reverse(frase) : frase;
 }
 
 void misionesController::pintaEnPantallaMisiones() {

@@ -331,8 +331,8 @@ TEST(misionesController, TheBadgeSpinsWhileAFinishedMissionWaitsAndStopsOnceItIs
     EXPECT_FALSE(badge->img->enabled());
 }
 
-// Arabic fragments come back in display order each: the sentence reads from the right, so its
-// fragments stand right to left and the number keeps its digits in order.
+// Arabic fragments come back in display order each: the sentence is joined in reading order and
+// reversed once, so the renderer's reversal gives back the fragments and the digits in order.
 TEST(misionesController, AnArabicSentenceKeepsItsFragmentsInReadingOrderAndItsDigitsWhole) {
     Reloj reloj;
     MundoMenu mundo([&](engine::World& w) {
@@ -344,9 +344,10 @@ TEST(misionesController, AnArabicSentenceKeepsItsFragmentsInReadingOrderAndItsDi
     misionesController& m = misiones(mundo);
     const TraduccionController& t = *m.traduccionesScript;
     ASSERT_EQ(t.idiomaActual(), static_cast<int>(columnaIdioma::Arabe));
-    EXPECT_EQ(m.devuelveDescripcionMision("2-12-500-p-0-0"),
-              t.devuelveTexto("menu_misiones_enPartida") + " " + t.devuelveTexto("menu_misiones_enemigos") + " 12 " +
-                  t.devuelveTexto("menu_misiones_muertes"));
+    const auto lectura = [&](std::string_view clave) { return TraduccionController::Reverse(t.devuelveTexto(clave)); };
+    EXPECT_EQ(TraduccionController::Reverse(m.devuelveDescripcionMision("2-12-500-p-0-0")),
+              lectura("menu_misiones_muertes") + " 12 " + lectura("menu_misiones_enemigos") + " " +
+                  lectura("menu_misiones_enPartida"));
     EXPECT_EQ(m.devuelveDescripcionMision("29-1-2000-x-0-0"), t.devuelveTexto("menu_misiones_limVelBar"));
     EXPECT_EQ(m.devuelveDescripcionMision("36-1-2000-t-0-0"), "");
 }
