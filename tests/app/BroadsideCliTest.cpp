@@ -1,6 +1,8 @@
 // The broadside executable: options, the headless run and what it leaves on disk.
 #include <gtest/gtest.h>
 
+#include "fixtures/Ejecutable.h"
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -16,17 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ejecucion {
-    int codigo;
-    std::string salida, errores;
-};
-
-std::string leeArchivo(const fs::path& ruta) {
-    std::ifstream archivo(ruta);
-    std::stringstream texto;
-    texto << archivo.rdbuf();
-    return texto.str();
-}
+using ejecutable::Ejecucion;
+using ejecutable::leeArchivo;
 
 class Broadside : public ::testing::Test {
 protected:
@@ -40,12 +33,7 @@ protected:
     void TearDown() override { fs::remove_all(carpeta_); }
 
     Ejecucion ejecuta(const std::string& argumentos) {
-        const fs::path salida = carpeta_ / "stdout", errores = carpeta_ / "stderr";
-        const std::string orden = std::string("env -u DISPLAY XDG_DATA_HOME=") + (carpeta_ / "xdg").string() + " " +
-                                  BROADSIDE_EXECUTABLE + " " + argumentos + " >" + salida.string() + " 2>" +
-                                  errores.string();
-        const int estado = std::system(orden.c_str());
-        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, leeArchivo(salida), leeArchivo(errores)};
+        return ejecutable::ejecuta(carpeta_, "XDG_DATA_HOME=" + (carpeta_ / "xdg").string(), argumentos);
     }
 
     fs::path carpeta_;

@@ -2,6 +2,8 @@
 // seed and another for another, and a bad script refused before anything runs.
 #include <gtest/gtest.h>
 
+#include "fixtures/Ejecutable.h"
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -15,17 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ejecucion {
-    int codigo;
-    std::string salida, errores;
-};
-
-std::string leeArchivo(const fs::path& ruta) {
-    std::ifstream archivo(ruta);
-    std::stringstream texto;
-    texto << archivo.rdbuf();
-    return texto.str();
-}
+using ejecutable::Ejecucion;
+using ejecutable::leeArchivo;
 
 constexpr const char* kGuionNavegaYDispara =
     "# sail north-east, fire, turn west and fire again\n"
@@ -57,12 +50,7 @@ protected:
     }
 
     Ejecucion ejecuta(const std::string& argumentos, const std::string& datos = "datos") {
-        const fs::path salida = carpeta_ / "stdout", errores = carpeta_ / "stderr";
-        const std::string orden = std::string("env -u DISPLAY ") + BROADSIDE_EXECUTABLE + " --data-dir " +
-                                  (carpeta_ / datos).string() + " " + argumentos + " >" + salida.string() + " 2>" +
-                                  errores.string();
-        const int estado = std::system(orden.c_str());
-        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, leeArchivo(salida), leeArchivo(errores)};
+        return ejecutable::ejecuta(carpeta_, "", "--data-dir " + (carpeta_ / datos).string() + " " + argumentos);
     }
 
     fs::path carpeta_;
