@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -154,6 +155,18 @@ void Painter::drawImage(const PixelImage& image, std::uint64_t key, const Rect& 
     const float height = impl_->height();
     const SDL_FRect target{destination.min.x, height - destination.max.y, destination.width(), destination.height()};
     SDL_RenderCopyF(impl_->renderer, picture.texture, nullptr, &target);
+}
+
+void Painter::setClip(const std::optional<Rect>& rect) {
+    if (!impl_->renderer) return;
+    if (!rect) {
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        return;
+    }
+    const float height = impl_->height();
+    const SDL_Rect clip{static_cast<int>(std::lround(rect->min.x)), static_cast<int>(std::lround(height - rect->max.y)),
+                        static_cast<int>(std::lround(rect->width())), static_cast<int>(std::lround(rect->height()))};
+    SDL_RenderSetClipRect(impl_->renderer, &clip);
 }
 
 void Painter::present() { SDL_RenderPresent(impl_->renderer); }

@@ -49,6 +49,8 @@ public:
     // `image` (straight alpha) stretched over `destination`, its colours multiplied by `tint`.
     // It is uploaded once per `key`; a key must always name the same picture.
     void drawImage(const PixelImage& image, std::uint64_t key, const Rect& destination, Color tint);
+    // Drawing from here on is cut off outside `rect` (screen pixels); none: the whole surface.
+    void setClip(const std::optional<Rect>& rect);
     void present();
     // Drops the pictures not drawn since the last call.
     void endFrame();

@@ -7,12 +7,14 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/backend/Application.h"
+#include "platform/backend/GuiPainter.h"
 #include "platform/backend/Painter.h"
 #include "platform/backend/ScenePainter.h"
 #include "platform/backend/Speaker.h"
 #include "platform/backend/TextRenderer.h"
 #include "platform/backend/UiPainter.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
@@ -59,6 +61,7 @@ struct Window::Impl {
     Speaker speaker;
     ScenePainter scene;
     UiPainter ui;
+    GuiPainter gui;
 
     // Window coordinates (from the top-left, in window units) to screen pixels and back.
     Vec2 pixelsPerUnit() const {
@@ -85,6 +88,8 @@ Window::Window(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
     world.system<Audio>();
     world.system<ScreenCapture>();
     world.system<Application>();
+    // Made before the window, so its drawers have asked for this frame's areas when it paints.
+    world.system<ImmediateGui>();
 }
 
 Window::~Window() {
@@ -276,6 +281,7 @@ void Window::draw() {
     applyDisplaySettings();
     impl_->scene.draw(world_, impl_->painter);
     impl_->ui.draw(world_, impl_->painter, impl_->text);
+    impl_->gui.draw(world_, impl_->painter, impl_->text);
     for (const auto& file : world_.system<ScreenCapture>().takePending()) {
         std::string error;
         const auto pixels = impl_->painter.readPixels();

@@ -1,9 +1,10 @@
 #pragma once
 // The game's window (SDL2 underneath): world.system<engine::Window>().open(options) opens it;
 // from then on every frame of the world draws into it (the world from the current camera, the
-// UI over it), screen captures are written from it and sounds play on its speaker. pumpEvents()
-// turns the window's events into Input (pointer, keys, typed text), resizes into the device's
-// screen size, minimising into the application pausing, and closing into closeRequested().
+// UI over it, the immediate-mode interface over both), screen captures are written from it and
+// sounds play on its speaker. pumpEvents() turns the window's events into Input (pointer, keys,
+// typed text), resizes into the device's screen size, minimising into the application pausing,
+// and closing into closeRequested().
 // Of the device's display settings it follows vertical sync and screen sleep; the window keeps
 // the size it was opened at whatever resolution the game asks for.
 //
