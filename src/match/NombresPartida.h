@@ -102,7 +102,7 @@ inline constexpr std::string_view kPrefijoRanuraMejora = "Mejora";
 // The combat feedback objects (see scenes/ObjetosCombate).
 inline constexpr std::string_view kNombreVisorDano = "textoDano";
 inline constexpr std::string_view kNombreBarraVida = "BarraVida";
-inline constexpr std::string_view kNombreBannerMuertes = "animMuerte";
+inline constexpr std::string_view kNombreBannerMuertes = "animMuerte_GO";
 inline constexpr std::string_view kNombreImagenSobreado = "imagenSobreado";
 inline constexpr std::string_view kNombrePanelDano = "panelDano";
 inline constexpr std::string_view kNombrePanelImpactoCertero = "panelImpactoCertero";

@@ -14,8 +14,6 @@
 #include "match/ThirdPersonCharacterCustom.h"
 #include "match/ThirdPersonUserControlCustom.h"
 #include "match/textoMultiples.h"
-#include "match/visorDanoController.h"
-#include "match/visorMuertesAnim.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -31,6 +29,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/ObjetosCombate.h"
 #include "scenes/PlantillasPartida.h"
 
 namespace escenaJuego {
@@ -41,13 +40,15 @@ constexpr float kDiametroAura = 7.0f;      // m, the spawn shield's ring
 constexpr float kRadioLuzJugador = 14.0f;  // m of the ship's own glow at night
 constexpr int kOrdenAura = 1;              // under the hull
 constexpr int kCanvasCargandoOrden = 10;   // over the HUD
+// The ship's three floating numbers, canvas units right of it: the first over its middle, the
+// others to either side when hits come faster than a number lasts.
+constexpr std::array<float, 3> kDesplazamientoNumeros{0.0f, -110.0f, 110.0f};
 
 constexpr engine::Color kColorCascoJugador{0.2f, 0.45f, 0.85f, 1.0f};
 constexpr engine::Color kColorAura{0.45f, 0.85f, 1.0f, 0.35f};
 constexpr engine::Color kColorPanel{0.05f, 0.1f, 0.18f, 0.65f};
 constexpr engine::Color kColorFondoBarra{0.1f, 0.1f, 0.1f, 0.8f};
 constexpr engine::Color kColorBarraNivel{0.95f, 0.8f, 0.2f, 1.0f};
-constexpr engine::Color kColorBarraVida{0.285f, 0.839f, 0.0f, 1.0f};
 constexpr engine::Color kColorTexto{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kColorJoystick{1.0f, 1.0f, 1.0f, 0.25f};
 constexpr engine::Color kColorMando{1.0f, 1.0f, 1.0f, 0.55f};
@@ -99,20 +100,14 @@ engine::GameObject& cubreTodo(engine::World& world, engine::Transform& padre, st
 
 // Name, level, life bar with its numbers, and the player count: top left.
 void creaDatosJugador(engine::World& world, engine::Transform& canvas) {
-    engine::GameObject& datos = pieza(world, canvas, "canvas_datosJugadorUI", {0, 1}, {24, -24}, {560, 190});
+    engine::GameObject& datos = pieza(world, canvas, "canvas_datosJugadorUI", {0, 1}, {24, -24}, {560, 100});
     datos.addComponent<engine::CanvasGroup>();
     imagen(datos, kColorPanel);
     engine::Transform& d = datos.transform();
     imagen(pieza(world, d, "fondoNivel", {0, 1}, {12, -12}, {76, 76}), kColorBarraNivel);
     etiqueta(pieza(world, d, "nivelJugadorTXT", {0, 1}, {12, -12}, {76, 76}), "1", 40).color = kColorBala;
     etiqueta(pieza(world, d, "nombreText", {0, 1}, {100, -12}, {448, 40}), "", 30, engine::Alignment::MiddleLeft);
-    imagen(pieza(world, d, "fondoVida", {0, 1}, {100, -60}, {448, 30}), kColorFondoBarra);
-    engine::Image& vida = imagen(pieza(world, d, "HealthbarImagen", {0, 1}, {100, -60}, {448, 30}), kColorBarraVida);
-    vida.fillMethod = engine::FillMethod::Horizontal;
-    etiqueta(pieza(world, d, "vidaActualtxt", {0, 1}, {100, -96}, {200, 36}), "100", 28, engine::Alignment::MiddleRight);
-    etiqueta(pieza(world, d, "barraVida", {0, 1}, {300, -96}, {24, 36}), "/", 28);
-    etiqueta(pieza(world, d, "vidaMaximatxt", {0, 1}, {324, -96}, {200, 36}), "100", 28, engine::Alignment::MiddleLeft);
-    etiqueta(pieza(world, d, "numjugadoresText", {0, 1}, {12, -140}, {536, 40}), "", 26, engine::Alignment::MiddleLeft);
+    etiqueta(pieza(world, d, "numjugadoresText", {0, 1}, {100, -54}, {448, 36}), "", 26, engine::Alignment::MiddleLeft);
 }
 
 // Level bar across the top, kill counter under it.
@@ -161,18 +156,9 @@ void creaMandos(engine::World& world, engine::Transform& canvas) {
     }
 }
 
-// Floating numbers over the ship, the streak banner, the top-three arrows: in the middle.
+// The streak banner near the top, the top-three arrows in the middle.
 void creaAvisos(engine::World& world, engine::Transform& canvas) {
-    for (int i = 1; i <= 3; ++i) {
-        engine::GameObject& numero =
-            pieza(world, canvas, "textoDano" + std::to_string(i), {0.5f, 0.5f}, {40.0f * (i - 2), 90.0f + 30.0f * i}, {200, 60});
-        etiqueta(numero, "", 44);
-        numero.addComponent<visorDanoController>();
-    }
-    engine::GameObject& banner = pieza(world, canvas, "animMuerte_GO", {0.5f, 0.5f}, {0, 260}, {900, 110});
-    etiqueta(banner, "", 80);
-    banner.addComponent<visorMuertesAnim>();
-    banner.setActive(false);
+    objetosCombate::construyeBannerMuertes(world, canvas);
     for (int i = 1; i <= 3; ++i) {
         engine::GameObject& flecha =
             pieza(world, canvas, "flechaTop" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {44, 44});
@@ -253,6 +239,20 @@ void creaEfectosBarco(engine::World& world, engine::GameObject& barco) {
     efecto(world, b, "animAuraCura", {0.3f, 1.0f, 0.35f, 0.9f}, 0.8f, 12);
 }
 
+// The floating numbers and the health bar over the ship, wired to its controller.
+void creaAvisosBarco(engine::World& world, JugadorControlador& j) {
+    engine::Transform& barco = j.transform();
+    std::array<engine::Handle<engine::GameObject>*, 3> numeros{&j.textoDano1, &j.textoDano2, &j.textoDano3};
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+        const std::string nombre = std::string(kNombreVisorDano) + std::to_string(i + 1);
+        *numeros[i] = objetosCombate::construyeVisorDano(world, barco, nombre, kDesplazamientoNumeros[i]).handle();
+    }
+    const objetosCombate::BarraVida barra = objetosCombate::construyeBarraVida(world, barco);
+    j.HealthbarImagen = barra.relleno.handleAs<engine::Image>();
+    j.vidaActualtxt = barra.vidaActual.handleAs<engine::TextLabel>();
+    j.vidaMaximatxt = barra.vidaMaxima.handleAs<engine::TextLabel>();
+}
+
 void enlazaBarco(JugadorControlador& j, engine::Transform& barco) {
     enlaza(j.skinBarcosGO, barco, "skinBarcosGO");
     enlaza(j.luzJugador, barco, "luzJugador");
@@ -287,16 +287,10 @@ void enlazaHud(JugadorControlador& j, engine::GameObject& canvas) {
     enlaza(j.flechaTop3, c, "flechaTop3");
     enlaza(j.panelTransicionRevivirResumen, c, "panelTransicionRevivirResumen");
     enlaza(j.panelResumen, c, "panelResumen");
-    enlaza(j.textoDano1, c, "textoDano1");
-    enlaza(j.textoDano2, c, "textoDano2");
-    enlaza(j.textoDano3, c, "textoDano3");
     enlaza(j.disparoHieloGO, c, "disparoHieloGO");
     enlaza(j.disparoFuegoGO, c, "disparoFuegoGO");
     enlaza(j.disparoBreaGO, c, "disparoBreaGO");
     enlaza(j.disparoRobaVidaGO, c, "disparoRobaVidaGO");
-    enlaza(j.HealthbarImagen, c, "HealthbarImagen");
-    enlaza(j.vidaActualtxt, c, "vidaActualtxt");
-    enlaza(j.vidaMaximatxt, c, "vidaMaximatxt");
     enlaza(j.animMuerte_GO, c, "animMuerte_GO");
     enlaza(j.JoystickGO, c, "JoystickGO");
     enlaza(j.BotonDisparoGO, c, "BotonDisparoGO");
@@ -381,6 +375,7 @@ JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas
 
     auto& jugador = barco.addComponent<JugadorControlador>();
     enlazaBarco(jugador, barco.transform());
+    creaAvisosBarco(world, jugador);
     enlazaHud(jugador, canvas);
     creaSonidosBarco(world, jugador);
     if (engine::GameObject* cargando = world.find(kNombreCanvasCargando))

@@ -43,7 +43,7 @@ constexpr float kAlturaVisor = 3.5f;                   // m above the ship's ori
 constexpr float kLetraVisor = 80.0f;
 constexpr float kSegundosAnimVisor = 0.5f;
 constexpr engine::Vec2 kTamanoBarra{300.0f, 50.0f};    // the bar's canvas, 3 m by 0.5 m
-constexpr float kLetraVidas = 34.0f;
+constexpr float kLetraVidas = 44.0f;
 constexpr engine::Color kFondoBarra{0.12f, 0.12f, 0.12f, 0.85f};
 constexpr engine::Color kRellenoBarra{0.285f, 0.839f, 0.0f, 1.0f};
 
@@ -127,15 +127,21 @@ engine::GameObject& construyeDestelloImpactoCertero(engine::World& world, engine
     return construyeDestello<panelImpactoCerteroController>(world, camara, kNombrePanelImpactoCertero);
 }
 
-engine::GameObject& construyeVisorDano(engine::World& world, engine::Transform& barco) {
+engine::GameObject& construyeNumero(engine::World& world, engine::Transform& padre, std::string_view nombre,
+                                    engine::Vec2 posicion, engine::Vec2 tamano, float letra) {
+    engine::GameObject& numero = world.createObject(std::string(nombre), &padre);
+    rect(numero, tamano).anchoredPosition = posicion;
+    etiqueta(numero, letra, engine::Alignment::MiddleCenter);
+    animacion(numero, std::string(kNombreVisorDano), kSegundosAnimVisor);
+    numero.addComponent<visorDanoController>();
+    numero.setActive(false);
+    return numero;
+}
+
+engine::GameObject& construyeVisorDano(engine::World& world, engine::Transform& barco, std::string_view nombre,
+                                       float desplazamiento) {
     engine::GameObject& canvas = canvasSobreBarco(world, barco, "CanvasTextoDano", kTamanoVisor, kAlturaVisor);
-    engine::GameObject& visor = world.createObject(std::string(kNombreVisorDano), &canvas.transform());
-    cubrePadre(visor);
-    etiqueta(visor, kLetraVisor, engine::Alignment::MiddleCenter);
-    animacion(visor, std::string(kNombreVisorDano), kSegundosAnimVisor);
-    visor.addComponent<visorDanoController>();
-    visor.setActive(false);
-    return visor;
+    return construyeNumero(world, canvas.transform(), nombre, {desplazamiento, 0.0f}, kTamanoVisor, kLetraVisor);
 }
 
 BarraVida construyeBarraVida(engine::World& world, engine::Transform& barco) {
@@ -157,8 +163,8 @@ BarraVida construyeBarraVida(engine::World& world, engine::Transform& barco) {
         cubrePadre(objeto);
         return etiqueta(objeto, kLetraVidas, alineacion);
     };
-    engine::TextLabel& actual = vida("vidaActual", engine::Alignment::MiddleLeft);
-    engine::TextLabel& maxima = vida("vidaMaxima", engine::Alignment::MiddleRight);
+    engine::TextLabel& actual = vida("vidaActualtxt", engine::Alignment::MiddleLeft);
+    engine::TextLabel& maxima = vida("vidaMaximatxt", engine::Alignment::MiddleRight);
     return {barra, imagen, actual, maxima};
 }
 

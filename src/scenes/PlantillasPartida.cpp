@@ -8,12 +8,12 @@
 #include "bots/botController.h"
 #include "bots/characterBot.h"
 #include "bots/controlBot.h"
+#include "match/BarraVidaControlador.h"
 #include "match/BoxPowerUpController.h"
 #include "match/NombresPartida.h"
 #include "match/OndaAguaController.h"
 #include "match/PatronDisparo.h"
 #include "match/PlantillasBala.h"
-#include "match/visorDanoController.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/ObjetosCombate.h"
 #include "state/TablaCatalogo.h"
 
 namespace plantillasPartida {
@@ -150,8 +151,9 @@ engine::GameObject& construyeEfecto(engine::World& world, engine::GameObject& bo
 }
 
 // The bar, the two health labels, the name and the three floating damage labels, on a
-// world-space canvas that hangs over the ship.
-constexpr engine::Vec3 kPosicionUiBot{0.0f, 2.0f, 3.0f};  // m from the ship
+// world-space canvas that hangs over the ship: its bar controller keeps it at the bar's height
+// and offset along the world's z from the ship whichever way the ship heads.
+constexpr engine::Vec3 kPosicionUiBot{0.0f, BarraVidaControlador::kAlturaBarra, 3.0f};  // m from the ship
 constexpr float kMetrosPorUnidadCanvasBot = 0.025f;
 constexpr engine::Vec2 kTamanoCanvasBot{240.0f, 130.0f};  // canvas units
 constexpr engine::Vec2 kTamanoBarra{160.0f, 24.0f};
@@ -179,6 +181,7 @@ engine::TextLabel& etiqueta(engine::World& world, engine::GameObject& padre, con
 void construyeUiBot(engine::World& world, engine::GameObject& bot, botController& controlador) {
     engine::GameObject& ui = world.createObject(std::string(kNombreUiBot), &bot.transform());
     ui.transform().setLocalPosition(kPosicionUiBot);
+    ui.addComponent<BarraVidaControlador>();
     controlador.UiBot = ui.handle();
     engine::GameObject& canvas = world.createObject(std::string(kNombreCanvasBot), &ui.transform());
     auto& lienzo = canvas.addComponent<engine::Canvas>();
@@ -196,11 +199,10 @@ void construyeUiBot(engine::World& world, engine::GameObject& bot, botController
     controlador.vidaMaximatxt = etiqueta(world, canvas, "vidaMaximatxt", {40.0f, 0.0f}, {70.0f, 24.0f}, 20.0f).handleAs<engine::TextLabel>();
     controlador.nombreTxt = etiqueta(world, canvas, "nombreTxt", {0.0f, 30.0f}, {240.0f, 30.0f}, 24.0f).handleAs<engine::TextLabel>();
     for (int i = 0; i < botController::kNumTextosDano; ++i) {
-        const std::string nombre = "textoDano" + std::to_string(i + 1);
-        auto& texto = etiqueta(world, canvas, nombre.c_str(), {-60.0f + 60.0f * i, 60.0f}, {70.0f, 32.0f}, 26.0f);
-        texto.gameObject().addComponent<visorDanoController>();
-        texto.gameObject().setActive(false);
-        controlador.textoDano[static_cast<std::size_t>(i)] = texto.gameObject().handle();
+        const std::string nombre = std::string(kNombreVisorDano) + std::to_string(i + 1);
+        controlador.textoDano[static_cast<std::size_t>(i)] =
+            objetosCombate::construyeNumero(world, canvas.transform(), nombre, {-60.0f + 60.0f * i, 60.0f}, {70.0f, 32.0f}, 26.0f)
+                .handle();
     }
 }
 
