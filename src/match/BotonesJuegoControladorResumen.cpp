@@ -21,6 +21,7 @@ ResumenController* resumenDe(engine::World& world) {
 }  // namespace
 
 void BotonesJuegoControlador::volverAJugar() {
+    clic();
     engine::GameObject* objeto = world().find(kNombreConexionAMaster);
     conexionMaster* relevo = objeto ? objeto->getComponent<conexionMaster>() : nullptr;
     if (!relevo) {
@@ -37,14 +38,18 @@ void BotonesJuegoControlador::volverAJugar() {
 }
 
 void BotonesJuegoControlador::duplicaRecompensaGratis() {
+    clic();
     if (ResumenController* resumen = resumenDe(world())) resumen->seteaRecompensaTriple();
 }
 
+// Without a diamond the button does nothing at all, not even its click.
 void BotonesJuegoControlador::duplicaRecompensaXDiamante() {
-    ResumenController* resumen = resumenDe(world());
     engine::PreferenceStore& prefs = world().prefs();
     const int diamantes = prefs.getInt(claves::kDiamantes, 0);
-    if (!resumen || !resumen->puedeDoblarRecompensa() || diamantes <= 0) return;
+    if (diamantes <= 0) return;
+    clic();
+    ResumenController* resumen = resumenDe(world());
+    if (!resumen || !resumen->puedeDoblarRecompensa()) return;
     prefs.setInt(claves::kDiamantes, diamantes - 1);
     resumen->seteaRecompensaTriple();  // its save keeps the diamond's too
 }

@@ -147,6 +147,7 @@ void ResumenController::getRecompensaPartida() {
     engine::PreferenceStore& prefs = world().prefs();
     suma(prefs, claves::kMonedas, recompensaTotal);
     suma(prefs, claves::kExperienciaMenu, recompensaTotal);
+    suenaMonedas();
 }
 
 // Online only, and only while the watcher saw the link up the whole match; no watcher in the
@@ -183,8 +184,13 @@ void ResumenController::seteaRecompensaTriple() {
     engine::PreferenceStore& prefs = world().prefs();
     suma(prefs, claves::kMonedas, recompensaTotal);
     prefs.save();
+    suenaMonedas();
     activa(botTriplicaRecompensaXDiamante, false);
     activa(botTriplicaRecompensaGratis, false);
+}
+
+void ResumenController::suenaMonedas() {
+    if (JugadorControlador* jugador = jugadorScript.get()) jugador->lanzaSonidoMonedas();
 }
 
 std::string ResumenController::texto(std::string_view clave) const {

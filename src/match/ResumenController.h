@@ -65,6 +65,8 @@ private:
     std::string texto(std::string_view clave) const;
     // Hands the result to the ranking client when the match was online and kept its link.
     void enviaSiOnline();
+    // The ship's coin sound, at each payment.
+    void suenaMonedas();
 
     engine::Handle<TraduccionController> traduccionScript_;  // on "TraduccionesControlador"
     bool pagado_ = false;   // the summary paid this match

@@ -9,6 +9,8 @@
 #include <climits>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "match/BotonesJuegoControlador.h"
 #include "match/JugadorDePrueba.h"
@@ -17,6 +19,8 @@
 #include "online/CheckInternetInGameCTR.h"
 #include "online/ConexionServerCTR.h"
 #include "online/NombresOnline.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
@@ -76,6 +80,13 @@ protected:
         jugador->canvas_datosJugadorUI = world().createObject("datos", &canvas.transform())
                                              .addComponent<engine::CanvasGroup>()
                                              .handleAs<engine::CanvasGroup>();
+        engine::Audio& audio = world().system<engine::Audio>();
+        jugador->sonidoMadera = audio.addClip("sonidoMadera", 0.1f);
+        jugador->sonidoMonedas = audio.addClip("sonidoMonedas", 0.6f);
+        jugador->altavozCanvasMejoras = world()
+                                            .createObject(std::string(kAltavoz), &barco.transform())
+                                            .addComponent<engine::AudioSource>()
+                                            .handleAs<engine::AudioSource>();
         botones = &world().createObject("botones").addComponent<BotonesJuegoControlador>();
         botones->jugadorScript = jugador->handleAs<JugadorControlador>();
         panel = &panelResumen::construye(world(), canvas.transform(), jugador, botones);
@@ -118,6 +129,16 @@ protected:
         const engine::Transform* t = busca(panel->transform(), nombre);
         return t && t->gameObject().activeInHierarchy();
     }
+
+    // The clips the ship's panel speaker started, in order.
+    std::vector<std::string> sonidos() {
+        std::vector<std::string> oidos;
+        for (const engine::PlayedSound& p : world().system<engine::Audio>().played())
+            if (p.source == kAltavoz) oidos.push_back(p.clip);
+        return oidos;
+    }
+
+    static constexpr std::string_view kAltavoz = "altavozCanvasMejoras";
 
     void TearDown() override { mundo.reset(); }
     engine::World& world() { return *mundo; }
@@ -338,6 +359,48 @@ TEST_F(Resumen, PlayAgainWithoutTheLaunchRelayLogsAndLeavesTheSummaryUp) {
     botones->volverAJugar();
     EXPECT_EQ(world().log().count("no \"ConexionAMaster\""), 1);
     EXPECT_TRUE(panel->activeSelf());
+}
+
+// Each payment rings the coins; each button press clicks, but a diamond button without a diamond
+// does nothing at all.
+TEST_F(Resumen, PaymentsSoundTheCoinsAndTheButtonsClick) {
+    enum class Paso { Reabre, Gratis, Diamante, VolverAJugar };
+    struct Caso {
+        const char* nombre;
+        int diamantes;
+        std::vector<Paso> pasos;  // after the panel opened
+        std::vector<std::string> oidos;
+    };
+    const std::string madera = "sonidoMadera", monedas = "sonidoMonedas";
+    const Caso casos[] = {
+        {"the summary pays", 0, {}, {monedas}},
+        {"opened again: it pays nothing more", 0, {Paso::Reabre}, {monedas}},
+        {"the free doubling pays again", 0, {Paso::Gratis}, {monedas, madera, monedas}},
+        {"a second free doubling only clicks", 0, {Paso::Gratis, Paso::Gratis}, {monedas, madera, monedas, madera}},
+        {"the diamond doubling with a diamond", 2, {Paso::Diamante}, {monedas, madera, monedas}},
+        {"the diamond doubling without one", 0, {Paso::Diamante}, {monedas}},
+        {"play again", 0, {Paso::VolverAJugar}, {monedas, madera}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        world().prefs().setInt(claves::kDiamantes, c.diamantes);
+        EXPECT_TRUE(sonidos().empty());
+        abrePanel();
+        for (const Paso paso : c.pasos) {
+            switch (paso) {
+                case Paso::Reabre:
+                    panel->setActive(false);
+                    abrePanel();
+                    break;
+                case Paso::Gratis: botones->duplicaRecompensaGratis(); break;
+                case Paso::Diamante: botones->duplicaRecompensaXDiamante(); break;
+                case Paso::VolverAJugar: botones->volverAJugar(); break;
+            }
+        }
+        EXPECT_EQ(sonidos(), c.oidos);
+    }
 }
 
 }  // namespace
