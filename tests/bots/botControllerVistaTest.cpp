@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "MundoBots.h"
+#include "fixtures/CarpetaTemporal.h"
 #include "platform/backend/PixelImage.h"
 #include "platform/backend/Window.h"
 #include "platform/render/Camera.h"
@@ -51,7 +52,8 @@ TEST(BotsEnVentana, ABotNearThePlayerShowsItsHullBarAndName) {
     mundo.segundos(0.3f);
     ASSERT_TRUE(bot.jugadorCerca);
 
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-bots" / "bot.png";
+    const fixtures::CarpetaTemporal carpeta("broadside-bots");
+    const auto archivo = carpeta / "bot.png";
     mundo.world.system<engine::ScreenCapture>().capture(archivo);
     mundo.world.system<engine::Window>().pumpEvents();
     mundo.world.step();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/CarpetaTemporal.h"
 #include "match/MundoMuerte.h"
 #include "menu/NombresMenu.h"
 #include "online/AnunciosController.h"
@@ -87,19 +88,10 @@ TEST(JugadorControladorMuerte, AFreeReviveStopsTheCountAndTheNextSinkingCountsFr
     EXPECT_EQ(m.jugador->numJugadorMuere, 2);
 }
 
-struct AlmacenTemporal {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("broadside-muerte-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    AlmacenTemporal() { std::filesystem::remove_all(dir); }
-    ~AlmacenTemporal() { std::filesystem::remove_all(dir); }
-    std::filesystem::path fichero() const { return dir / engine::PreferenceStore::kFileName; }
-};
-
 TEST(JugadorControladorMuerte, TheOneDiamondReviveNeedsADiamondAndSavesWhatItTakes) {
-    AlmacenTemporal almacen;
+    const fixtures::CarpetaTemporal almacen("broadside-muerte");
     Mundo m;
-    m.world.setPrefs(std::make_unique<engine::PreferenceStore>(almacen.fichero(), m.world.log()));
+    m.world.setPrefs(std::make_unique<engine::PreferenceStore>(almacen / engine::PreferenceStore::kFileName, m.world.log()));
     auto diamante = [&] {
         m.invoca(std::string(kNombrePanelRevivir) + "/contBotonXDiamante/" + std::string(kBotonRevivirXDiamante));
     };
@@ -119,7 +111,7 @@ TEST(JugadorControladorMuerte, TheOneDiamondReviveNeedsADiamondAndSavesWhatItTak
     EXPECT_TRUE(m.jugador->estaVivo);
     EXPECT_EQ(m.jugador->auxResurecciones, 1);
     diamante();  // the panel is gone: nothing more is taken
-    engine::PreferenceStore reabierto(almacen.fichero(), m.world.log());
+    engine::PreferenceStore reabierto(almacen / engine::PreferenceStore::kFileName, m.world.log());
     EXPECT_EQ(reabierto.getInt(claves::kDiamantes, -1), 1);
 }
 

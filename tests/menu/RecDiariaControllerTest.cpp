@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MundoMenu.h"
+#include "fixtures/CarpetaTemporal.h"
 #include "fixtures/VentanaPrueba.h"
 #include "menu/RecDiariaController.h"
 #include "menu/regalosEspecialesController.h"
@@ -243,8 +244,8 @@ TEST(RecDiariaController, ThePanelsAreDrawnReadably) {
     Partida p("broadside-diaria-dibujo", [](engine::PreferenceStore& prefs) { inicio(prefs, kAhora - hours{36}, {1}); });
     ASSERT_TRUE(fixtures::abreVentanaOffscreen(*p.mundo->world));
     p.mundo->frames(2);
-    const auto dir = std::filesystem::path(::testing::TempDir());
-    const auto dias = fixtures::capturaPantalla(*p.mundo->world, dir / "broadside-diaria-dias.png");
+    const fixtures::CarpetaTemporal dir("broadside-diaria");
+    const auto dias = fixtures::capturaPantalla(*p.mundo->world, dir / "dias.png");
     ASSERT_TRUE(dias);
     // The day-2 tile sits two steps left of the centre; beside its reward icon lies its background.
     const auto verde = dias->at(dias->width / 2 - 138 * 2 + 50, dias->height / 2);
@@ -252,7 +253,7 @@ TEST(RecDiariaController, ThePanelsAreDrawnReadably) {
     const auto otro = dias->at(dias->width / 2 + 138 + 50, dias->height / 2);  // day 5, not on offer
     EXPECT_LT(otro.g, 0.4f);
     p.diaria().recogeRecompensaDiaria();
-    const auto ganado = fixtures::capturaPantalla(*p.mundo->world, dir / "broadside-diaria-ganado.png");
+    const auto ganado = fixtures::capturaPantalla(*p.mundo->world, dir / "ganado.png");
     ASSERT_TRUE(ganado);
     const auto oro = ganado->at(ganado->width / 2 - 70, ganado->height / 2 - 10);
     EXPECT_GT(oro.r, 0.8f);

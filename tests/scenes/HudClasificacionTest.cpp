@@ -5,9 +5,8 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "bots/botController.h"
+#include "fixtures/CarpetaTemporal.h"
 #include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
 #include "platform/backend/PixelImage.h"
@@ -55,7 +54,8 @@ TEST(HudClasificacion, TheListShowsFiveNamesAndTheOwnPlaceTopRight) {
     EXPECT_EQ(jugador.posText[3]->text, "#4 Capitana");
     EXPECT_EQ(jugador.posPropiaText->text, "#4");
 
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / ("hudClasificacion-" + std::to_string(getpid()) + ".png");
+    const fixtures::CarpetaTemporal carpeta("broadside-clasificacion");
+    const auto archivo = carpeta / "hudClasificacion.png";
     world.system<engine::ScreenCapture>().capture(archivo);
     ventana.pumpEvents();
     world.step();

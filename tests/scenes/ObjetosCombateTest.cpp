@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "fixtures/CarpetaTemporal.h"
 #include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
 #include "match/visorDanoController.h"
@@ -73,7 +74,8 @@ TEST(ObjetosCombateEnPantalla, AShipShowsItsBarAndAnOrangeNumberAboveIt) {
 
     numero.setActive(true);
     numero.getComponent<visorDanoController>()->seteaDatos("40", "f");
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / "barra-y-numero.png";
+    const fixtures::CarpetaTemporal carpeta("broadside-offscreen");
+    const auto archivo = carpeta / "barra-y-numero.png";
     world.system<engine::ScreenCapture>().capture(archivo);
     ventana.pumpEvents();
     world.step();

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include <unistd.h>
-
+#include "fixtures/CarpetaTemporal.h"
 #include "match/BotonesJuegoControlador.h"
 #include "match/JugadorDePrueba.h"
 #include "match/NombresPartida.h"
@@ -54,7 +53,8 @@ TEST(PanelResumen, DrawsTheRowsTotalAndButtonsReadably) {
     engine::GameObject& panel = panelResumen::construye(world, canvas.transform(), &jugador, &botones);
     panel.setActive(true);
 
-    const auto archivo = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / ("panelResumen-" + std::to_string(getpid()) + ".png");
+    const fixtures::CarpetaTemporal carpeta("broadside-resumen");
+    const auto archivo = carpeta / "panelResumen.png";
     world.system<engine::ScreenCapture>().capture(archivo);
     ventana.pumpEvents();
     world.step();

@@ -11,6 +11,7 @@
 
 #include "devtools/GuionEntrada.h"
 #include "fixtures/Avanzar.h"
+#include "fixtures/CarpetaTemporal.h"
 #include "fixtures/VentanaPrueba.h"
 #include "match/IconosMejoras.h"
 #include "match/JugadorControlador.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr float kTrasElSpawn = 2.0f;  // s from the scene's load to a ship afloat and shown
 
 struct PartidaReal {
+    fixtures::CarpetaTemporal carpeta{"broadside-paneles"};
     engine::World world;
     JugadorControlador* jugador = nullptr;
 
@@ -92,9 +94,8 @@ TEST(PanelesJuego, LeavingByThePauseMenuDuringTheCountLoadsTheMenuAndPaysNothing
 
 // --- as a person sees them
 
-engine::PixelImage captura(engine::World& world, const std::string& nombre) {
-    auto imagen = fixtures::capturaPantalla(
-        world, std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / (nombre + ".png"));
+engine::PixelImage captura(PartidaReal& partida, const std::string& nombre) {
+    auto imagen = fixtures::capturaPantalla(partida.world, partida.carpeta / (nombre + ".png"));
     return imagen ? *imagen : engine::PixelImage{};
 }
 
@@ -110,7 +111,7 @@ TEST(PanelesJuego, TheRevivePanelPauseMenuLevelUpAndRouletteAreDrawn) {
 
     partida.jugador->jugadorMuere();
     fixtures::avanzarSegundos(partida.world, 2.1f);
-    const engine::PixelImage revivir = captura(partida.world, "panelRevivir");
+    const engine::PixelImage revivir = captura(partida, "panelRevivir");
     ASSERT_GT(revivir.width, 0);
     const engine::Color si = en(revivir, -400, -250);
     EXPECT_TRUE(si.g > si.r && si.g > si.b) << "the free revive button is green";
@@ -118,7 +119,7 @@ TEST(PanelesJuego, TheRevivePanelPauseMenuLevelUpAndRouletteAreDrawn) {
 
     partida.jugador->reviveJugador();
     partida.juega("0 click clickMenuJuego\n", 0.2f);
-    const engine::PixelImage pausa = captura(partida.world, "menuJuego");
+    const engine::PixelImage pausa = captura(partida, "menuJuego");
     EXPECT_GT(en(pausa, -200, 90).b, 0.3f) << "the continue button";
     partida.juega("0 click clickContinuarMenuJuego\n", 0.2f);
 
@@ -126,7 +127,7 @@ TEST(PanelesJuego, TheRevivePanelPauseMenuLevelUpAndRouletteAreDrawn) {
     partida.jugador->activaMejoras();
     partida.jugador->experiencia = 10;
     fixtures::avanzarSegundos(partida.world, 0.35f);
-    const engine::PixelImage lvlUp = captura(partida.world, "lvlUp");
+    const engine::PixelImage lvlUp = captura(partida, "lvlUp");
     for (float x : {-380.0f, 380.0f, 0.0f}) {
         SCOPED_TRACE(x);
         const engine::Color icono = en(lvlUp, x, -250);
@@ -134,7 +135,7 @@ TEST(PanelesJuego, TheRevivePanelPauseMenuLevelUpAndRouletteAreDrawn) {
             << "a slot spins through the kinds' colours";
     }
     fixtures::avanzarSegundos(partida.world, 1.2f);
-    const engine::PixelImage ruleta = captura(partida.world, "ruleta");
+    const engine::PixelImage ruleta = captura(partida, "ruleta");
     ASSERT_TRUE(partida.jugador->panelMejorasVisible);
     const float xs[] = {-380.0f, 380.0f, 0.0f};
     for (std::size_t ranura = 0; ranura < 3; ++ranura) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures/CarpetaTemporal.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/NombresEstado.h"
@@ -120,8 +121,7 @@ TEST(TraduccionController, AStoredNameOutsideTheListSelectsEnglishAndIsKept) {
 }
 
 TEST(TraduccionController, TheFirstStartChoiceIsSaved) {
-    const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "broadside-traducciones-test";
-    std::filesystem::remove_all(carpeta);
+    const fixtures::CarpetaTemporal carpeta("broadside-traducciones");
     const std::filesystem::path archivo = carpeta / engine::PreferenceStore::kFileName;
     {
         engine::World world;
@@ -132,7 +132,6 @@ TEST(TraduccionController, TheFirstStartChoiceIsSaved) {
     engine::Log log;
     engine::PreferenceStore reabierto(archivo, log);
     EXPECT_EQ(reabierto.getString("idioma"), "Korean");
-    std::filesystem::remove_all(carpeta);
 }
 
 TEST(TraduccionController, SurvivesSceneLoads) {

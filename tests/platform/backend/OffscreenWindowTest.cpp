@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "fixtures/CarpetaTemporal.h"
 #include "platform/backend/PixelImage.h"
 #include "platform/backend/TextRenderer.h"
 #include "platform/backend/Window.h"
@@ -55,7 +56,7 @@ protected:
 
     // Renders one frame into a PNG and reads it back.
     PixelImage capture(const std::string& name) {
-        const auto file = std::filesystem::path(::testing::TempDir()) / "broadside-offscreen" / (name + ".png");
+        const auto file = folder_ / (name + ".png");
         world.system<ScreenCapture>().capture(file);
         frame();
         auto image = PixelImage::loadPng(file);
@@ -96,6 +97,7 @@ protected:
         return object.addComponent<Button>();
     }
 
+    fixtures::CarpetaTemporal folder_{"broadside-offscreen"};
     World world;
     Window* window = nullptr;
 };
