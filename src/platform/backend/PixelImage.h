@@ -1,6 +1,6 @@
 #pragma once
 // An RGBA picture in memory, 8 bits a channel, rows from the top: a screen capture, a rendered
-// text. Saves to and loads from PNG files.
+// text. Saves to PNG and JPEG files; loads either.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +24,11 @@ struct PixelImage {
 
     // Writes a PNG file, making its folder; false with the reason in `error`.
     bool savePng(const std::filesystem::path& file, std::string* error = nullptr) const;
+    // Writes a JPEG file (colours only, no alpha), making its folder; false with the reason.
+    bool saveJpeg(const std::filesystem::path& file, std::string* error = nullptr) const;
+    // A JPEG file for a ".jpg" or ".jpeg" name (in any case), a PNG file for any other.
+    bool save(const std::filesystem::path& file, std::string* error = nullptr) const;
+    // Reads a PNG (or JPEG) file as RGBA; none when it is missing or not a picture.
     static std::optional<PixelImage> loadPng(const std::filesystem::path& file);
 };
 

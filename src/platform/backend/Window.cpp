@@ -285,7 +285,7 @@ void Window::draw() {
     for (const auto& file : world_.system<ScreenCapture>().takePending()) {
         std::string error;
         const auto pixels = impl_->painter.readPixels();
-        if (pixels && pixels->savePng(file, &error)) world_.log().info("screen capture written: " + file.string());
+        if (pixels && pixels->save(file, &error)) world_.log().info("screen capture written: " + file.string());
         else world_.log().error("screen capture failed: " + file.string() + ": " + (pixels ? error : SDL_GetError()));
     }
     impl_->painter.present();

@@ -1,6 +1,7 @@
 #pragma once
 // Screenshots: world.system<engine::ScreenCapture>().capture("ScreenShots/a.png") asks for the
-// frame being drawn to be written to that PNG file (folders made as needed) once it is drawn.
+// frame being drawn to be written to that file (folders made as needed) once it is drawn: a JPEG
+// for a ".jpg" or ".jpeg" name, a PNG otherwise.
 // A window writes it; headless, where nothing is drawn, the request is logged and dropped.
 // Every request is remembered for tests.
 
