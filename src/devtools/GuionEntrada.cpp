@@ -83,6 +83,10 @@ std::string leeOrden(const std::vector<std::string_view>& p, Orden& orden) {
         orden.nombre = std::string(p[2]);
         orden.desplazamiento = engine::Vec2(*dx, *dy);
         orden.duracion = *segundos;
+    } else if (comando == "wait" || comando == "until") {
+        if (argumentos == 0) return std::string(comando) + " takes the names of one or more objects";
+        orden.tipo = comando == "wait" ? TipoOrden::Espera : TipoOrden::Hasta;
+        orden.esperados.assign(p.begin() + 2, p.end());
     } else {
         return "unknown command: " + std::string(comando);
     }
@@ -153,12 +157,36 @@ void Reproductor::alimenta() {
     // The next frame's game time, headless frames being all of one length.
     const double proximo = world_.time().timePrecise() + 1.0 / world_.device().effectiveFrameRate();
     constexpr double kHolgura = 1e-9;  // a command due at a frame's exact time goes to that frame
-    while (siguiente_ < ordenes_.size() && inicio_ + ordenes_[siguiente_].segundo <= proximo + kHolgura)
-        ejecuta(ordenes_[siguiente_++]);
+    for (saltaSiCumplido(proximo);
+         siguiente_ < ordenes_.size() && inicio_ + ordenes_[siguiente_].segundo <= proximo + kHolgura;
+         saltaSiCumplido(proximo)) {
+        const Orden& orden = ordenes_[siguiente_];
+        if (orden.tipo == TipoOrden::Espera) hasta_ = nullptr;
+        if (orden.tipo == TipoOrden::Espera && !esperaCumplida(orden, proximo)) break;
+        ejecuta(orden);
+        ++siguiente_;
+    }
     sigueArrastre(proximo);
     if (ejesFijos_)
         if (engine::Joystick* joystick = world_.findComponent<engine::Joystick>())
             joystick->setAxes(horizontal_, vertical_);
+}
+
+bool Reproductor::hayAlguno(const std::vector<std::string>& nombres) const {
+    return std::any_of(nombres.begin(), nombres.end(), [this](const std::string& n) { return world_.find(n) != nullptr; });
+}
+
+bool Reproductor::esperaCumplida(const Orden& orden, double proximo) {
+    if (hayAlguno(orden.esperados)) return true;
+    inicio_ = proximo - orden.segundo;
+    return false;
+}
+
+void Reproductor::saltaSiCumplido(double proximo) {
+    if (!hasta_ || !hayAlguno(hasta_->esperados)) return;
+    hasta_ = nullptr;
+    while (siguiente_ < ordenes_.size() && ordenes_[siguiente_].tipo != TipoOrden::Espera) ++siguiente_;
+    if (siguiente_ < ordenes_.size()) inicio_ = proximo - ordenes_[siguiente_].segundo;
 }
 
 void Reproductor::ejecuta(const Orden& orden) {
@@ -176,6 +204,8 @@ void Reproductor::ejecuta(const Orden& orden) {
             break;
         case TipoOrden::Click: click(orden); break;
         case TipoOrden::Arrastra: arrastra(orden); break;
+        case TipoOrden::Espera: break;  // met before it was handed on
+        case TipoOrden::Hasta: hasta_ = &orden; break;
     }
 }
 

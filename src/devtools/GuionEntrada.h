@@ -7,6 +7,10 @@
 //   click NAME          the button on the active object of that name, when a press could reach it
 //   drag NAME DX DY S   the pointer goes down at the centre of the active object of that name,
 //                       moves DX, DY screen pixels (right and up) evenly over S seconds, and is let go
+//   wait NAME...        the script's clock stands still until an active object of one of these names
+//                       is found (a scene's panel coming up): the later lines count on from then
+//   until NAME...       the lines after it play only while no active object has one of these names;
+//                       once one has, the rest of them up to the next wait are skipped
 // lee checks the whole text first; the player then feeds each command to the first frame
 // whose game time has reached its time.
 
@@ -20,7 +24,7 @@
 
 namespace guionEntrada {
 
-enum class TipoOrden { Ejes, Tecla, Pulsa, Click, Arrastra };
+enum class TipoOrden { Ejes, Tecla, Pulsa, Click, Arrastra, Espera, Hasta };
 
 struct Orden {
     double segundo = 0.0;  // from the script's start, s
@@ -32,6 +36,7 @@ struct Orden {
     std::string nombre;                        // Click, Arrastra: the object's name
     engine::Vec2 desplazamiento{0.0f};         // Arrastra: pixels, right and up
     double duracion = 0.0;                     // Arrastra: s
+    std::vector<std::string> esperados;        // Espera, Hasta: any one of these names ends it
 };
 
 struct Lectura {
@@ -58,6 +63,12 @@ public:
 
 private:
     void ejecuta(const Orden& orden);
+    // Whether a wait is over; while it is not, the script's clock is held at its time.
+    bool esperaCumplida(const Orden& orden, double proximo);
+    // Whether an object of one of the names is active.
+    bool hayAlguno(const std::vector<std::string>& nombres) const;
+    // Once the open until is met, skips to the next wait and holds the clock at its time.
+    void saltaSiCumplido(double proximo);
     void click(const Orden& orden);
     void arrastra(const Orden& orden);
     // Moves the pointer of the drag under way along its path for the next frame.
@@ -77,6 +88,7 @@ private:
         double duracion = 0.0;  // s
     };
     std::optional<Arrastre> arrastre_;
+    const Orden* hasta_ = nullptr;  // the until whose lines are playing
 };
 
 }  // namespace guionEntrada

@@ -148,6 +148,11 @@ void ResumenController::getRecompensaPartida() {
     suma(prefs, claves::kMonedas, recompensaTotal);
     suma(prefs, claves::kExperienciaMenu, recompensaTotal);
     suenaMonedas();
+    world().log().info("summary: " + std::string(jugador->partidaGanada ? "won" : "lost") + " after " +
+                       std::to_string(l.segundos) + " s, kills " + std::to_string(l.muertes) + ", level " +
+                       std::to_string(l.nivel) + ", " + std::to_string(l.distancia) + " m, revivals " +
+                       std::to_string(l.resurecciones) + ": reward " + std::to_string(recompensaTotal) + ", coins " +
+                       std::to_string(prefs.getInt(claves::kMonedas, 0)));
 }
 
 // Online only, and only while the watcher saw the link up the whole match; no watcher in the
@@ -185,6 +190,8 @@ void ResumenController::seteaRecompensaTriple() {
     suma(prefs, claves::kMonedas, recompensaTotal);
     prefs.save();
     suenaMonedas();
+    world().log().info("summary doubled: reward " + std::to_string(recompensaTotal) + ", coins " +
+                       std::to_string(prefs.getInt(claves::kMonedas, 0)));
     activa(botTriplicaRecompensaXDiamante, false);
     activa(botTriplicaRecompensaGratis, false);
 }

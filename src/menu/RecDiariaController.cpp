@@ -141,6 +141,7 @@ void RecDiariaController::lanzaPanelRecompensa_Recogida(int dia) {
     if (engine::TextLabel* texto = text_cantidadMonedas.get()) texto->text = std::to_string(monedas);
     if (menu) menu->sumaMonedas(monedas);
     else world().prefs().save();
+    world().log().info("daily reward: day " + std::to_string(dia) + ", " + std::to_string(monedas) + " coins");
 }
 
 bool RecDiariaController::pagaSkin(int dia) {
