@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -29,6 +30,11 @@ namespace fs = std::filesystem;
 constexpr const char* kGuion = BROADSIDE_TEST_DIR "/app/primeraSesion.txt";
 constexpr std::uint32_t kSemilla = 6, kOtraSemilla = 3;
 constexpr int kLimiteSegundos = 1500;  // game time; the script quits long before
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizado = true;
+#else
+constexpr bool kSanitizado = false;
+#endif
 
 struct Resumen {
     bool ganada;
@@ -131,10 +137,10 @@ protected:
     fs::path carpeta_;
 };
 
-TEST_F(PrimeraSesionCli, TheStoreHoldsWhatTheSessionPaidAndASeedReplaysIt) {
-    const std::vector<Sesion> sesiones = juega({kSemilla, kSemilla, kOtraSemilla});
-    for (const Sesion& sesion : sesiones) ASSERT_EQ(sesion.ejecucion.codigo, 0) << sesion.ejecucion.errores;
+TEST_F(PrimeraSesionCli, TheStoreHoldsWhatTheSessionPaid) {
+    const std::vector<Sesion> sesiones = juega({kSemilla});
     const Sesion& sesion = sesiones[0];
+    ASSERT_EQ(sesion.ejecucion.codigo, 0) << sesion.ejecucion.errores;
     ASSERT_EQ(sesion.resumenes.size(), 2u) << sesion.ejecucion.errores;
     ASSERT_EQ(sesion.doblados.size(), 1u) << "the first summary's free doubling";
     EXPECT_EQ(sesion.doblados[0], sesion.resumenes[0].recompensa);
@@ -175,12 +181,24 @@ TEST_F(PrimeraSesionCli, TheStoreHoldsWhatTheSessionPaidAndASeedReplaysIt) {
         contadores += prefs.getInt(claves::contadoresMisionTotales[slot], 0) +
                       prefs.getInt(claves::contadoresMisionEnPartida[slot], 0);
     EXPECT_GT(contadores, 0) << "the matches moved the mission counters";
+}
 
-    const engine::PreferenceStore repetido(sesiones[1].datos / engine::PreferenceStore::kFileName, log);
-    EXPECT_EQ(valoresGuardados(prefs), valoresGuardados(repetido));
-    ASSERT_EQ(sesiones[2].resumenes.size(), 2u) << sesiones[2].ejecucion.errores;
-    EXPECT_NE(sesion.resumenes[0].linea + sesion.resumenes[1].linea,
-              sesiones[2].resumenes[0].linea + sesiones[2].resumenes[1].linea);
+// Three whole sessions take minutes under the sanitizers: there they run only when asked for.
+TEST_F(PrimeraSesionCli, OneSeedReplaysTheSessionAndAnotherPlaysAnother) {
+    if (kSanitizado && !std::getenv("BROADSIDE_FULL_PLAYTHROUGH"))
+        GTEST_SKIP() << "sanitized build: set BROADSIDE_FULL_PLAYTHROUGH=1 to replay the session";
+    const std::vector<Sesion> sesiones = juega({kSemilla, kSemilla, kOtraSemilla});
+    for (const Sesion& sesion : sesiones) {
+        ASSERT_EQ(sesion.ejecucion.codigo, 0) << sesion.ejecucion.errores;
+        ASSERT_EQ(sesion.resumenes.size(), 2u) << sesion.ejecucion.errores;
+    }
+    engine::Log log;
+    const engine::PreferenceStore primera(sesiones[0].datos / engine::PreferenceStore::kFileName, log);
+    const engine::PreferenceStore repetida(sesiones[1].datos / engine::PreferenceStore::kFileName, log);
+    EXPECT_EQ(valoresGuardados(primera), valoresGuardados(repetida));
+    const auto partidas = [](const Sesion& s) { return s.resumenes[0].linea + "\n" + s.resumenes[1].linea; };
+    EXPECT_EQ(partidas(sesiones[0]), partidas(sesiones[1]));
+    EXPECT_NE(partidas(sesiones[0]), partidas(sesiones[2]));
 }
 
 }  // namespace
