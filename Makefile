@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: setup build play test test-plain test-sanitized bench clean
+.PHONY: setup build play test test-plain test-sanitized bench soak clean
 
 setup:
 	@scripts/setup
@@ -34,6 +34,13 @@ test-sanitized:
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -maxdepth 1 -type f -executable | sort); do echo "== $$b"; $$b; done
+
+# SOAK seeded whole matches (default 1000) played by a random player under the sanitized build,
+# on every core; each failure is printed with its seed and the command that replays it.
+soak: setup
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROADSIDE_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target broadside-soak
+	SOAK=$(or $(SOAK),1000) JOBS=$(JOBS) scripts/soak $(ASAN_BUILD)/broadside-soak
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

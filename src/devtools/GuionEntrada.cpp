@@ -93,7 +93,7 @@ std::string leeOrden(const std::vector<std::string_view>& p, Orden& orden) {
     return {};
 }
 
-bool alcanzable(engine::World& world, const engine::Button& boton) {
+bool alcanzaBoton(engine::World& world, const engine::Button& boton) {
     if (!boton.acceptsClicks()) return false;
     const auto* rect = boton.gameObject().getComponent<engine::RectTransform>();
     if (!rect) return true;  // no rect: only code can reach it, and it accepts clicks
@@ -104,6 +104,12 @@ bool alcanzable(engine::World& world, const engine::Button& boton) {
 }
 
 }  // namespace
+
+bool alcanzable(engine::World& world, std::string_view nombre) {
+    engine::GameObject* objeto = world.find(nombre);
+    const engine::Button* boton = objeto ? objeto->getComponent<engine::Button>() : nullptr;
+    return boton && alcanzaBoton(world, *boton);
+}
 
 std::optional<engine::Key> teclaDeNombre(std::string_view nombre) {
     for (const auto& [texto, tecla] : kTeclas)
@@ -152,10 +158,20 @@ void Reproductor::empieza() {
     inicio_ = world_.time().timePrecise();
 }
 
+void Reproductor::agrega(Orden orden) {
+    if (!ordenes_.empty() && orden.segundo < ordenes_.back().segundo) orden.segundo = ordenes_.back().segundo;
+    ordenes_.push_back(std::move(orden));
+}
+
+double Reproductor::segundoProximo() const {
+    if (!empezado_) return 0.0;
+    // Headless frames are all of one length.
+    return world_.time().timePrecise() + 1.0 / world_.device().effectiveFrameRate() - inicio_;
+}
+
 void Reproductor::alimenta() {
     if (!empezado_) return;
-    // The next frame's game time, headless frames being all of one length.
-    const double proximo = world_.time().timePrecise() + 1.0 / world_.device().effectiveFrameRate();
+    const double proximo = inicio_ + segundoProximo();
     constexpr double kHolgura = 1e-9;  // a command due at a frame's exact time goes to that frame
     for (saltaSiCumplido(proximo);
          siguiente_ < ordenes_.size() && inicio_ + ordenes_[siguiente_].segundo <= proximo + kHolgura;
@@ -241,7 +257,7 @@ void Reproductor::click(const Orden& orden) {
     engine::Button* boton = objeto ? objeto->getComponent<engine::Button>() : nullptr;
     if (!boton) {
         world_.log().warning("script line " + std::to_string(orden.linea) + ": no active button named " + orden.nombre);
-    } else if (!alcanzable(world_, *boton)) {
+    } else if (!alcanzaBoton(world_, *boton)) {
         world_.log().warning("script line " + std::to_string(orden.linea) + ": a press cannot reach " + orden.nombre);
     } else {
         boton->click();

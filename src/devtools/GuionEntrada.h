@@ -50,6 +50,10 @@ Lectura lee(std::string_view texto, std::string_view archivo);
 // An engine key by its name, or none.
 std::optional<engine::Key> teclaDeNombre(std::string_view nombre);
 
+// Whether a click on the active button of that name would reach it: it takes clicks and no
+// other UI object covers its centre.
+bool alcanzable(engine::World& world, std::string_view nombre);
+
 // Plays a script into a world: call empieza once when its clock starts, then alimenta before
 // every frame.
 class Reproductor {
@@ -60,6 +64,11 @@ public:
     bool empezado() const { return empezado_; }
     // Hands the next frame every command due by its time, and keeps the held axes on the joystick.
     void alimenta();
+    // Adds a command at the script's end (a script written while it plays); its time must not
+    // come before the last one's.
+    void agrega(Orden orden);
+    // Script time the next frame will have, s (0 before empieza).
+    double segundoProximo() const;
 
 private:
     void ejecuta(const Orden& orden);

@@ -96,6 +96,13 @@ inline constexpr std::string_view kBotonCancelaRevivir = "cancelaRevivirJugador"
 inline constexpr std::string_view kBotonMenuJuego = "clickMenuJuego";
 inline constexpr std::string_view kBotonContinuarMenuJuego = "clickContinuarMenuJuego";
 inline constexpr std::string_view kBotonSalirMenuJuego = "clickSalirMenuJuego";
+// The fire button of the HUD.
+inline constexpr std::string_view kBotonDisparo = "BotonDisparoGO";
+// The summary's doublings and its two ways out.
+inline constexpr std::string_view kBotonDuplicaGratis = "duplicaRecompensaGratis";
+inline constexpr std::string_view kBotonDuplicaXDiamante = "duplicaRecompensaXDiamante";
+inline constexpr std::string_view kBotonVueltaAlMenu = "vueltaAlMenuDesdeResumen";
+inline constexpr std::string_view kBotonVolverAJugar = "volverAJugar";
 // The slots of the upgrade panel: "Mejora1" .. "Mejora3".
 inline constexpr std::string_view kPrefijoRanuraMejora = "Mejora";
 

@@ -132,7 +132,7 @@ void creaMandos(engine::World& world, engine::Transform& canvas) {
     joystick.addComponent<engine::Joystick>();
     imagen(pieza(world, joystick.transform(), "mando", {0.5f, 0.5f}, {0, 0}, {120, 120}), kColorMando);
 
-    engine::GameObject& boton = pieza(world, canvas, "BotonDisparoGO", {1, 0}, {-90, 90}, {250, 250});
+    engine::GameObject& boton = pieza(world, canvas, std::string(kBotonDisparo), {1, 0}, {-90, 90}, {250, 250});
     imagen(boton, kColorBoton).color.a = 0.5f;
     animacion(boton, "listo", 0.3f).playAutomatically = false;
     // The relay sits on an object of its own directly under the canvas: the summary's way back
@@ -280,8 +280,8 @@ void enlazaHud(JugadorControlador& j, engine::GameObject& canvas) {
     enlaza(j.numjugadoresText, c, "numjugadoresText");
     enlaza(j.nivelJugadorTXT, c, "nivelJugadorTXT");
     enlaza(j.barraNivelMovil, c, "barraNivelMovil");
-    enlaza(j.imgBotDisparo, c, "BotonDisparoGO");
-    enlaza(j.animBotonDisparo, c, "BotonDisparoGO");
+    enlaza(j.imgBotDisparo, c, kBotonDisparo);
+    enlaza(j.animBotonDisparo, c, kBotonDisparo);
     enlaza(j.flechaTop1, c, "flechaTop1");
     enlaza(j.flechaTop2, c, "flechaTop2");
     enlaza(j.flechaTop3, c, "flechaTop3");
@@ -293,7 +293,7 @@ void enlazaHud(JugadorControlador& j, engine::GameObject& canvas) {
     enlaza(j.disparoRobaVidaGO, c, "disparoRobaVidaGO");
     enlaza(j.animMuerte_GO, c, "animMuerte_GO");
     enlaza(j.JoystickGO, c, "JoystickGO");
-    enlaza(j.BotonDisparoGO, c, "BotonDisparoGO");
+    enlaza(j.BotonDisparoGO, c, kBotonDisparo);
     enlaza(j.BarraNivelGO, c, "BarraNivelGO");
     enlaza(j.canvasClasificacion, c, "canvasClasificacion");
     enlaza(j.altavozCanvasInicio, c, "altavozCanvasInicio");

@@ -152,9 +152,9 @@ void doblado(engine::World& world, engine::Transform& tablero, ResumenController
         engine::Handle<engine::GameObject>* contenedorDestino;
     };
     const Oferta ofertas[] = {
-        {kNombreContBotonXDiamante, "duplicaRecompensaXDiamante", kAzul, &BotonesJuegoControlador::duplicaRecompensaXDiamante,
+        {kNombreContBotonXDiamante, kBotonDuplicaXDiamante, kAzul, &BotonesJuegoControlador::duplicaRecompensaXDiamante,
          &resumen.botTriplicaRecompensaXDiamante, &resumen.text_recompensaTotalDobladaXDiamante, &chooser.contBotonXDiamante},
-        {kNombreContBotonGratis, "duplicaRecompensaGratis", kVerde, &BotonesJuegoControlador::duplicaRecompensaGratis,
+        {kNombreContBotonGratis, kBotonDuplicaGratis, kVerde, &BotonesJuegoControlador::duplicaRecompensaGratis,
          &resumen.botTriplicaRecompensaGratis, &resumen.text_recompensaTotalDobladaGratis, &chooser.contBotonGratis},
     };
     for (const Oferta& o : ofertas) {
@@ -173,11 +173,11 @@ void doblado(engine::World& world, engine::Transform& tablero, ResumenController
 
 void botonesSalida(engine::World& world, engine::Transform& tablero, ResumenController& resumen,
                    BotonesJuegoControlador* botones) {
-    engine::GameObject& menu = boton(world, "vueltaAlMenuDesdeResumen", tablero, {-280.0f, -380.0f}, {420.0f, 96.0f},
+    engine::GameObject& menu = boton(world, kBotonVueltaAlMenu, tablero, {-280.0f, -380.0f}, {420.0f, 96.0f},
                                      kGris, botones, &BotonesJuegoControlador::vueltaAlMenuDesdeResumen);
     etiquetaTraducida(world, "txtAlMenu_fijo", menu.transform(), {0.0f, 0.0f}, {400.0f, 90.0f}, 40.0f,
                       engine::Alignment::MiddleCenter, kTexto);
-    engine::GameObject& jugar = boton(world, "volverAJugar", tablero, {280.0f, -380.0f}, {420.0f, 96.0f}, kVerde,
+    engine::GameObject& jugar = boton(world, kBotonVolverAJugar, tablero, {280.0f, -380.0f}, {420.0f, 96.0f}, kVerde,
                                       botones, &BotonesJuegoControlador::volverAJugar);
     resumen.botVolverJugarTXT = etiqueta(world, "botVolverJugarTXT", jugar.transform(), {0.0f, 0.0f}, {400.0f, 90.0f},
                                          40.0f, engine::Alignment::MiddleCenter, kTexto, true);
