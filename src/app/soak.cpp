@@ -23,7 +23,7 @@ constexpr std::string_view kUsage =
     "usage: broadside-soak --seed N [--matches M] [--max-seconds S] [--data-dir DIR] [--plan]\n"
     "  --seed N          the seed of the world, the variants and the players\n"
     "  --matches M       matches in the one process (default 3)\n"
-    "  --max-seconds S   game time a match is played at most before the player leaves (default 90)\n"
+    "  --max-seconds S   game time a match is played at most before the player leaves (default 45)\n"
     "  --data-dir DIR    where the saved game lives (default: in memory only)\n"
     "  --plan            only print the variants the seed launches\n";
 

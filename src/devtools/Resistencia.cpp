@@ -21,7 +21,7 @@ constexpr double kAsientoMenu = 2.0;
 constexpr double kCadaResumen = 1.0;
 // One match in this many is left soon after the start, the rest only at their longest.
 constexpr int kUnaDeSalidaTemprana = 5;
-constexpr float kSalidaTempranaMinima = 5.0f, kSalidaTempranaMaxima = 30.0f;  // s
+constexpr float kSalidaTempranaMinima = 5.0f, kSalidaTempranaMaxima = 20.0f;  // s
 constexpr int kUltimoBarco = 33;
 constexpr int kMaximoMuertes = 5;  // kill targets drawn 1..this, or none
 

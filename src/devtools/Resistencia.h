@@ -21,7 +21,7 @@ struct Opciones {
     int partidas = 3;
     // The longest a match is played before the player leaves by the pause menu, s of game time;
     // some matches are left much sooner.
-    double segundosMaximos = 90.0;
+    double segundosMaximos = 45.0;
 };
 
 // The variant of each match of a seed, as the soak launches them (a match started from the
