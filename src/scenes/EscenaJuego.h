@@ -26,7 +26,8 @@ void creaLuces(engine::World& world);
 // The match HUD `canvas` with every label, bar, button and speaker of the ship, and the
 // loading canvas over it.
 engine::GameObject& creaCanvas(engine::World& world);
-// The player's ship "Jugador", its controller wired to the HUD under `canvas`.
+// The player's ship "Jugador" with its floating numbers and health bar over it, its controller
+// wired to them and to the HUD under `canvas`.
 JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas);
 // The pursuit points "puntosPersecucion" that keep station around "Jugador" (PuntosPersecucion.cpp).
 void creaPuntosPersecucion(engine::World& world);
