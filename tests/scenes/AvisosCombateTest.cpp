@@ -1,6 +1,6 @@
 // Combat feedback in the real match as a person sees it: a hit shows its number over the ship that
-// was hit, a bot's health bar stays ahead of its ship on the screen however the ship heads, and
-// a kill streak shows its banner on its dark backing.
+// was hit, every ship's health bar stays just ahead of it on the screen however the ship heads,
+// and a kill streak shows its banner on its dark backing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +23,7 @@ constexpr double kTrasElSpawn = 2.5;  // s from the load to a ship afloat with t
 constexpr engine::Color kMorado{0.72f, 0.0f, 1.0f, 1.0f};   // an oil hit's number
 constexpr engine::Color kNaranja{1.0f, 0.55f, 0.0f, 1.0f};  // a fire hit's number
 constexpr engine::Color kAmbar{1.0f, 0.732f, 0.0f, 1.0f};   // a bar between 15 % and 40 %
+constexpr engine::Color kVerde{0.285f, 0.839f, 0.0f, 1.0f};  // a bar above 40 %
 constexpr engine::Color kAzulDoble{0.27f, 0.64f, 0.96f, 1.0f};  // "DOUBLE KILL!"
 
 bool parecido(const engine::Color& a, const engine::Color& b) {
@@ -92,6 +93,8 @@ TEST(AvisosCombateEnPantalla, NumbersRiseOverTheShipThatWasHitAndABotsBarStaysAh
     ASSERT_LT(sobreJugador.y, partida.enPantalla(jugador).y);
     EXPECT_GT(cuenta(*imagen, alrededor(sobreJugador, 60, 30), kMorado), 30) << "the oil hit's number over the player";
     EXPECT_EQ(cuenta(*imagen, alrededor(partida.enPantalla(otro), 90, 90), kMorado), 0) << "and not over the bot";
+    EXPECT_GT(cuenta(*imagen, alrededor(partida.enPantalla({jugador.x, 2.0f, jugador.z + 3.0f}), 40, 8), kVerde), 100)
+        << "the player's green bar just ahead of its ship";
 
     // The bot's bar, name and numbers hang 3 m ahead of it along the world's z, 2 m up: drawn
     // above its hull on the screen even with the ship turned round, never behind it.
