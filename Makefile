@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: setup build play test test-plain test-sanitized bench soak clean
+.PHONY: setup build play test test-plain test-sanitized bench soak screens clean
 
 setup:
 	@scripts/setup
@@ -41,6 +41,11 @@ soak: setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROADSIDE_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target broadside-soak
 	SOAK=$(or $(SOAK),1000) JOBS=$(JOBS) scripts/soak $(ASAN_BUILD)/broadside-soak
+
+# Every screen in five languages, as PNGs for a person to look at.
+screens: build
+	ctest --test-dir $(BUILD) -R '^Idiomas/Pantallas\.' --output-on-failure -j $(JOBS)
+	@echo "screens written under $(BUILD)/screens/<language>/"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

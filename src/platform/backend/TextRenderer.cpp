@@ -126,11 +126,14 @@ struct TextRenderer::Impl {
 
     struct Entry {
         PixelImage image;
+        int missingGlyphs = 0;
         std::uint64_t id = 0;
         bool used = true;
     };
     std::unordered_map<std::string, Entry> rendered;
     std::uint64_t nextId = 0;
+    std::vector<DrawnText> drawing;    // this frame's texts
+    std::vector<DrawnText> lastFrame;  // the previous frame's
 
     bool provides(Face face, char32_t c) const {
         TTF_Font* probe = probes[static_cast<int>(face)];
@@ -209,11 +212,12 @@ struct TextRenderer::Impl {
         return std::clamp(static_cast<int>(std::lround(style.size * scale)), kMinPixels, kMaxPixels);
     }
 
-    // Lays out and draws one request; an empty picture when nothing shows.
-    PixelImage draw(const Request& request);
+    // Lays out and draws one request (an empty picture when nothing shows), counting the
+    // characters drawn as the missing-glyph box.
+    PixelImage draw(const Request& request, int& missingGlyphs);
 };
 
-PixelImage TextRenderer::Impl::draw(const Request& request) {
+PixelImage TextRenderer::Impl::draw(const Request& request, int& missingGlyphs) {
     RichText::Style base{request.color, request.fontSize, request.bold, false};
     std::vector<RichText::Span> spans = request.richText ? RichText::parse(request.text, base)
                                                          : std::vector<RichText::Span>{{request.text, base}};
@@ -259,6 +263,7 @@ PixelImage TextRenderer::Impl::draw(const Request& request) {
             Glyph& g = glyphs[i];
             if (isControl(g.c)) continue;
             g.face = choose(g.c, current, han);
+            if (g.face == kNoFace && !isSpace(g.c)) ++missingGlyphs;
             if (g.face == kNoFace) g.face = Face::Latin;  // drawn as the font's missing-glyph box
             current = g.face;
         }
@@ -398,6 +403,8 @@ bool TextRenderer::open(std::string& error) {
 void TextRenderer::close() {
     if (!impl_->open) return;
     impl_->rendered.clear();
+    impl_->drawing.clear();
+    impl_->lastFrame.clear();
     impl_->closeFonts();
     for (TTF_Font*& probe : impl_->probes) {
         if (probe) TTF_CloseFont(probe);
@@ -420,9 +427,14 @@ TextRenderer::Rendered TextRenderer::render(const Request& request) {
                             std::to_string(static_cast<int>(request.alignment)) + (request.bold ? "b" : "") +
                             (request.richText ? "r" : "");
     auto found = impl_->rendered.find(key);
-    if (found == impl_->rendered.end())
-        found = impl_->rendered.emplace(key, Impl::Entry{impl_->draw(request), ++impl_->nextId, true}).first;
+    if (found == impl_->rendered.end()) {
+        Impl::Entry entry;
+        entry.image = impl_->draw(request, entry.missingGlyphs);
+        entry.id = ++impl_->nextId;
+        found = impl_->rendered.emplace(key, std::move(entry)).first;
+    }
     found->second.used = true;
+    impl_->drawing.push_back(DrawnText{request.text, found->second.missingGlyphs});
     if (found->second.image.width == 0) return {};
     return Rendered{&found->second.image, found->second.id};
 }
@@ -443,6 +455,8 @@ int TextRenderer::missingGlyphs(std::string_view text) {
 }
 
 void TextRenderer::endFrame() {
+    impl_->lastFrame.swap(impl_->drawing);
+    impl_->drawing.clear();
     for (auto it = impl_->rendered.begin(); it != impl_->rendered.end();) {
         if (!it->second.used) {
             it = impl_->rendered.erase(it);
@@ -452,5 +466,7 @@ void TextRenderer::endFrame() {
         }
     }
 }
+
+const std::vector<TextRenderer::DrawnText>& TextRenderer::lastFrame() const { return impl_->lastFrame; }
 
 }  // namespace engine

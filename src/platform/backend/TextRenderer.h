@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/PixelImage.h"
 #include "platform/ui/Alignment.h"
@@ -33,6 +34,11 @@ public:
         const PixelImage* image = nullptr;  // straight alpha; valid until endFrame
         std::uint64_t key = 0;              // names this picture for Painter::drawImage
     };
+    // A text asked for in a frame, with the characters no font here could draw in it.
+    struct DrawnText {
+        std::string text;
+        int missingGlyphs = 0;
+    };
 
     TextRenderer();
     ~TextRenderer();
@@ -50,6 +56,8 @@ public:
     int missingGlyphs(std::string_view text);
     // Drops the pictures not asked for since the previous call.
     void endFrame();
+    // The texts asked for between the last two endFrame calls (the last frame drawn), in order.
+    const std::vector<DrawnText>& lastFrame() const;
 
 private:
     struct Impl;
