@@ -41,6 +41,7 @@ engine::GameObject& creaTexto(engine::World& world, engine::Transform& padre, st
     engine::GameObject& objeto = creaUi(world, padre, std::move(nombre), caja);
     auto& texto = objeto.addComponent<engine::TextLabel>();
     texto.fontSize = letra;
+    texto.minFontSize = letra * kLetraMinimaRelativa;
     texto.color = color;
     texto.alignment = alineacion;
     return objeto;
@@ -71,7 +72,8 @@ engine::GameObject& creaBoton(engine::World& world, engine::Transform& padre, st
     boton.onClick.addListener([relevo = relevo.handleAs<BotonesMenu>(), handler] {
         if (BotonesMenu* b = relevo.get()) (b->*handler)();
     });
-    if (!claveEtiqueta.empty()) creaTextoTraducido(world, objeto.transform(), claveEtiqueta, Caja::pantalla(), kLetraBoton);
+    if (!claveEtiqueta.empty())
+        creaTextoTraducido(world, objeto.transform(), claveEtiqueta, Caja::dentro(kMargenEtiquetaBoton), kLetraBoton);
     return objeto;
 }
 

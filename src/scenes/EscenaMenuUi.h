@@ -36,6 +36,9 @@ inline constexpr float kLetraCabecera = 34.0f;
 inline constexpr float kLetraBoton = 28.0f;
 inline constexpr float kLetraDatos = 22.0f;
 inline constexpr float kLetraDetalle = 18.0f;
+// A text longer than its box (a long word in some language) shrinks down to this part of its size.
+inline constexpr float kLetraMinimaRelativa = 0.6f;
+inline constexpr float kMargenEtiquetaBoton = 8.0f;  // between a button's edge and its label
 // Corners and edge middles, as anchors and pivots.
 inline constexpr engine::Vec2 kArribaIzquierda{0.0f, 1.0f};
 inline constexpr engine::Vec2 kArribaCentro{0.5f, 1.0f};
@@ -73,6 +76,10 @@ struct Caja {
 
     // The whole parent.
     static Caja pantalla() { return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+    // The whole parent but `margen` along each edge.
+    static Caja dentro(float margen) {
+        return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2.0f * margen, -2.0f * margen}};
+    }
     // A full-width strip along the top / the bottom, `alto` high.
     static Caja arriba(engine::Vec2 posicion, float alto) { return {{0, 1}, {1, 1}, {0.5f, 1}, posicion, {0, alto}}; }
     static Caja abajo(engine::Vec2 posicion, float alto) { return {{0, 0}, {1, 0}, {0.5f, 0}, posicion, {0, alto}}; }

@@ -35,6 +35,7 @@ engine::TextLabel& etiqueta(engine::GameObject& objeto, std::string texto, float
     auto& label = objeto.addComponent<engine::TextLabel>();
     label.text = std::move(texto);
     label.fontSize = tamano;
+    label.minFontSize = tamano * kLetraMinimaRelativa;
     label.color = color;
     label.bold = true;
     return label;

@@ -19,6 +19,8 @@ class World;
 namespace piezasUi {
 
 inline constexpr engine::Color kColorTexto{1.0f, 1.0f, 1.0f, 1.0f};
+// A text longer than its box (a long word in some language) shrinks down to this part of its size.
+inline constexpr float kLetraMinimaRelativa = 0.6f;
 
 // A child of `padre` whose anchors and pivot sit at `ancla` (normalised), `posicion` off it, canvas units.
 engine::GameObject& pieza(engine::World& world, engine::Transform& padre, std::string nombre, engine::Vec2 ancla,

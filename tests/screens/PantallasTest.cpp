@@ -114,7 +114,10 @@ public:
         EXPECT_EQ(imagen->width, kAncho);
         EXPECT_GT(coloresDistintos(*imagen), kPocosColores);
         const auto& dibujados = ventana().text().lastFrame();
-        for (const auto& dibujado : dibujados) EXPECT_EQ(dibujado.missingGlyphs, 0) << dibujado.text;
+        for (const auto& dibujado : dibujados) {
+            EXPECT_EQ(dibujado.missingGlyphs, 0) << dibujado.text;
+            EXPECT_FALSE(dibujado.overflows) << "runs out of its box: " << dibujado.text;
+        }
         for (const std::string& clave : textosClave) {
             ASSERT_FALSE(clave.empty());
             const bool visto = std::any_of(dibujados.begin(), dibujados.end(),

@@ -52,6 +52,9 @@ constexpr int kProbeSize = 16;        // px; the size glyph coverage is asked at
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
 constexpr std::size_t kMaxOpenFonts = 48;   // sizes × faces × styles kept open
+constexpr float kShrinkStep = 0.9f;         // a text too big for its box is tried again this much smaller
+constexpr float kFitTolerance = 1.0f;       // px a picture may pass its box by (rounding)
+constexpr std::uint8_t kInkAlpha = 64;      // coverage from which a pixel shows as ink
 
 enum class Script { Common, Latin, Arabic, Thai, Kana, Hangul, Han };
 
@@ -127,6 +130,7 @@ struct TextRenderer::Impl {
     struct Entry {
         PixelImage image;
         int missingGlyphs = 0;
+        bool overflows = false;
         std::uint64_t id = 0;
         bool used = true;
     };
@@ -212,10 +216,68 @@ struct TextRenderer::Impl {
         return std::clamp(static_cast<int>(std::lround(style.size * scale)), kMinPixels, kMaxPixels);
     }
 
+    // In a right-to-left paragraph a space runs right to left with the Arabic around it, unless it
+    // stands between two letters of a left-to-right script: after a number it keeps its place
+    // between the number and the next word instead of travelling with the number.
+    void spacesRunRightToLeft(std::vector<Glyph>& glyphs, std::size_t at, std::size_t end) const {
+        const auto leftToRightLetter = [&](std::size_t i) {
+            const Script script = scriptOf(glyphs[i].c);
+            return script != Script::Common && script != Script::Arabic;
+        };
+        for (std::size_t i = at; i < end; ++i) {
+            if (!isSpace(glyphs[i].c) || glyphs[i].face == Face::Arabic || !provides(Face::Arabic, glyphs[i].c)) continue;
+            std::size_t before = i, after = i + 1;
+            while (before > at && isSpace(glyphs[before - 1].c)) --before;
+            while (after < end && isSpace(glyphs[after].c)) ++after;
+            const bool betweenLeftToRight = before > at && after < end && leftToRightLetter(before - 1) && leftToRightLetter(after);
+            if (!betweenLeftToRight) glyphs[i].face = Face::Arabic;
+        }
+    }
+
     // Lays out and draws one request (an empty picture when nothing shows), counting the
     // characters drawn as the missing-glyph box.
     PixelImage draw(const Request& request, int& missingGlyphs);
+    // The same, shrunk step by step down to the request's smallest size while it overflows its box.
+    Entry fit(const Request& request);
 };
+
+namespace {
+
+bool bounded(const TextRenderer::Request& request) { return request.box.x > 0.0f && request.box.y > 0.0f; }
+
+// Rows from the first to the last with ink: a font's line is taller than its letters, and only
+// letters that leave the box show.
+int inkedHeight(const PixelImage& image) {
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] > kInkAlpha) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+bool overflows(const PixelImage& image, const TextRenderer::Request& request) {
+    return bounded(request) && (static_cast<float>(image.width) > request.box.x + kFitTolerance ||
+                                static_cast<float>(inkedHeight(image)) > request.box.y + kFitTolerance);
+}
+
+}  // namespace
+
+TextRenderer::Impl::Entry TextRenderer::Impl::fit(const Request& request) {
+    Entry entry;
+    entry.image = draw(request, entry.missingGlyphs);
+    Request smaller = request;
+    while (request.minFontSize > 0.0f && smaller.fontSize > request.minFontSize && overflows(entry.image, request)) {
+        smaller.fontSize = std::max(request.minFontSize, smaller.fontSize * kShrinkStep);
+        entry.missingGlyphs = 0;
+        entry.image = draw(smaller, entry.missingGlyphs);
+    }
+    entry.overflows = overflows(entry.image, request);
+    return entry;
+}
 
 PixelImage TextRenderer::Impl::draw(const Request& request, int& missingGlyphs) {
     RichText::Style base{request.color, request.fontSize, request.bold, false};
@@ -267,6 +329,7 @@ PixelImage TextRenderer::Impl::draw(const Request& request, int& missingGlyphs) 
             if (g.face == kNoFace) g.face = Face::Latin;  // drawn as the font's missing-glyph box
             current = g.face;
         }
+        if (rtl) spacesRunRightToLeft(glyphs, at, end);
         // Words: cut where a line may break; each word is a list of runs of one face and style.
         Line line;
         const auto finishLine = [&] {
@@ -425,16 +488,17 @@ TextRenderer::Rendered TextRenderer::render(const Request& request) {
                             std::to_string(std::lround(request.pixelsPerPoint * 1000.0f)) + ' ' +
                             std::to_string(std::lround(request.wrapWidth)) + ' ' + packed(request.color) + ' ' +
                             std::to_string(static_cast<int>(request.alignment)) + (request.bold ? "b" : "") +
-                            (request.richText ? "r" : "");
+                            (request.richText ? "r" : "") + ' ' + std::to_string(std::lround(request.box.x)) + 'x' +
+                            std::to_string(std::lround(request.box.y)) + ' ' +
+                            std::to_string(std::lround(request.minFontSize * 8.0f));
     auto found = impl_->rendered.find(key);
     if (found == impl_->rendered.end()) {
-        Impl::Entry entry;
-        entry.image = impl_->draw(request, entry.missingGlyphs);
+        Impl::Entry entry = impl_->fit(request);
         entry.id = ++impl_->nextId;
         found = impl_->rendered.emplace(key, std::move(entry)).first;
     }
     found->second.used = true;
-    impl_->drawing.push_back(DrawnText{request.text, found->second.missingGlyphs});
+    impl_->drawing.push_back(DrawnText{request.text, found->second.missingGlyphs, found->second.overflows});
     if (found->second.image.width == 0) return {};
     return Rendered{&found->second.image, found->second.id};
 }

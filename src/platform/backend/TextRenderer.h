@@ -5,7 +5,8 @@
 // otherwise), Arabic is shaped and runs right to left (a paragraph whose first letter is Arabic
 // comes in display order, as the game stores it, and is put back in reading order first), and
 // lines wrap at a width (between words,
-// and between characters of scripts written without spaces). Rendered texts are kept while used.
+// and between characters of scripts written without spaces); a text may shrink to fit its box.
+// Rendered texts are kept while used.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/PixelImage.h"
+#include "platform/core/Maths.h"
 #include "platform/ui/Alignment.h"
 
 namespace engine {
@@ -29,15 +31,19 @@ public:
         Color color;
         Alignment alignment = Alignment::MiddleCenter;  // lines within the block (left, centre, right)
         float wrapWidth = 0.0f;     // pixels; 0 = no wrapping
+        Vec2 box{0.0f};             // pixels the text is drawn in; 0 = unbounded
+        float minFontSize = 0.0f;   // above 0, a text too big for its box shrinks down to this size
     };
     struct Rendered {
         const PixelImage* image = nullptr;  // straight alpha; valid until endFrame
         std::uint64_t key = 0;              // names this picture for Painter::drawImage
     };
-    // A text asked for in a frame, with the characters no font here could draw in it.
+    // A text asked for in a frame, with the characters no font here could draw in it and
+    // whether its picture runs out of its box.
     struct DrawnText {
         std::string text;
         int missingGlyphs = 0;
+        bool overflows = false;
     };
 
     TextRenderer();

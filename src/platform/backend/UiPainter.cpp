@@ -116,6 +116,8 @@ void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
                 request.color = label->color;
                 request.alignment = label->alignment;
                 request.wrapWidth = label->wrap ? rect.width() : 0.0f;
+                request.box = Vec2(rect.width(), rect.height());
+                request.minFontSize = label->minFontSize;
                 const auto rendered = text.render(request);
                 if (!rendered.image) continue;
                 const Vec2 size(static_cast<float>(rendered.image->width), static_cast<float>(rendered.image->height));

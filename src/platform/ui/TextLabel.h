@@ -1,6 +1,6 @@
 #pragma once
 // A UI text label: what it says, in which colour and size, and whether it reads rich-text tags.
-// It is drawn inside its object's rect, wrapped at the rect's width.
+// It is drawn inside its object's rect, wrapped at the rect's width, shrunk to fit it if asked.
 
 #include <string>
 
@@ -20,6 +20,7 @@ public:
     bool bold = false;
     Alignment alignment = Alignment::MiddleCenter;
     bool wrap = true;        // break lines at the rect's width; off, a line runs on past it
+    float minFontSize = 0.0f;  // above 0, a text too big for the rect shrinks down to this size
 };
 
 }  // namespace engine
