@@ -163,8 +163,9 @@ void doblado(engine::World& world, engine::Transform& tablero, ResumenController
                                       botones, o.manejador);
         etiqueta(world, "x2", b.transform(), {-170.0f, 0.0f}, {140.0f, 90.0f}, 48.0f, engine::Alignment::MiddleCenter,
                  kTexto, true)->text = "x2";
+        // In the light text colour: gold on the button's green or blue is hard to read.
         *o.total = etiqueta(world, std::string(o.boton) + "Total", b.transform(), {30.0f, 0.0f}, {260.0f, 90.0f}, 44.0f,
-                            engine::Alignment::MiddleRight, kOro, true);
+                            engine::Alignment::MiddleRight, kTexto, true);
         moneda(world, b.transform(), {215.0f, 0.0f}, 50.0f);
         *o.objeto = b.handle();
         *o.contenedorDestino = contenedor.handle();
