@@ -28,6 +28,7 @@
 #include "menu/SwipeController.h"
 #include "online/ConexionServerCTR.h"
 #include "online/NombresOnline.h"
+#include "online/RankingController.h"
 #include "platform/backend/PixelImage.h"
 #include "platform/backend/TextRenderer.h"
 #include "platform/backend/Window.h"
@@ -136,7 +137,7 @@ public:
 
     engine::World world;
 
-private:
+    // Runs `avanza` with the window shut, then opens it again.
     template <class F>
     void sinVentana(F&& avanza) {
         ventana().close();
@@ -144,6 +145,8 @@ private:
         abierta_ = ventana().open(opciones_);
         ASSERT_TRUE(abierta_);
     }
+
+private:
 
     std::string idioma_;
     engine::WindowOptions opciones_;
@@ -262,6 +265,7 @@ TEST_P(Pantallas, TheLeaderboardIsDrawnReadably) {
     fixtures::CertificadosPrueba certificados;
     fixtures::ConfigServidor config;
     config.certificado = &certificados.bueno;
+    config.pingTimeoutMs = 5000;  // frames drawn on the CPU under the sanitizers can be slow
     config.respuestas = {{std::string(kEmitSolicitaRankingTotal), {std::string(kEventoRecibeRankingTotal), lista.dump()}}};
     fixtures::ServidorRanking servidor(config);
 
@@ -275,14 +279,16 @@ TEST_P(Pantallas, TheLeaderboardIsDrawnReadably) {
     alMenu(juego);
     juego.botones().cierraPanelesDiaria();
     auto* cliente = juego.world.findComponent<ConexionServerCTR>();
-    ASSERT_TRUE(fixtures::avanzaHasta(juego.world, [&] { return cliente->conectadoASocket; }));
+    bool conectado = false, lleno = false;
+    juego.sinVentana([&] {
+        conectado = fixtures::avanzaHasta(juego.world, [&] { return cliente->conectadoASocket; });
+    });
+    ASSERT_TRUE(conectado);
     juego.botones().clicRanking();
     ASSERT_TRUE(servidor.esperaEvento("received", kEmitSolicitaRankingTotal));
-    ASSERT_TRUE(fixtures::avanzaHasta(juego.world, [&] {
-        for (const auto& d : juego.world.system<engine::Window>().text().lastFrame())
-            if (d.text.find("Capitana") != std::string::npos) return true;
-        return false;
-    }));
+    auto* panel = juego.world.find(kNombrePanelRanking)->getComponent<RankingController>();
+    juego.sinVentana([&] { lleno = fixtures::avanzaHasta(juego.world, [&] { return panel->hayDatosRankingTotal(); }); });
+    ASSERT_TRUE(lleno);
     juego.frames(kFramesAlAbrir);
     juego.fotoClaves("ranking", {"textFijo_todoRank", "textFijo_mejorRank"}, {"Capitana", "Marea1", "98000"});
 }
