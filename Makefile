@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+SOAK_BUILD ?= build-soak
 
 .PHONY: setup build play test test-plain test-sanitized bench soak screens clean
 
@@ -35,12 +36,13 @@ test-sanitized:
 bench: build
 	@for b in $$(find $(BUILD)/bench -maxdepth 1 -type f -executable | sort); do echo "== $$b"; $$b; done
 
-# SOAK seeded whole matches (default 1000) played by a random player under the sanitized build,
-# on every core; each failure is printed with its seed and the command that replays it.
+# SOAK seeded whole matches (default 1000) played by a random player under AddressSanitizer and
+# UBSan, on every core; each failure is printed with its seed and the command that replays it.
+# Its sanitized build is optimised: the debug one of `make test` plays a match 2.5 times slower.
 soak: setup
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBROADSIDE_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target broadside-soak
-	SOAK=$(or $(SOAK),1000) JOBS=$(JOBS) scripts/soak $(ASAN_BUILD)/broadside-soak
+	cmake -S . -B $(SOAK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROADSIDE_SANITIZE=ON
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target broadside-soak
+	SOAK=$(or $(SOAK),1000) JOBS=$(JOBS) scripts/soak $(SOAK_BUILD)/broadside-soak
 
 # Every screen in five languages, as PNGs for a person to look at.
 screens: build
@@ -48,4 +50,4 @@ screens: build
 	@echo "screens written under $(BUILD)/screens/<language>/"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(SOAK_BUILD)
