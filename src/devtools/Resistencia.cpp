@@ -1,6 +1,7 @@
 #include "devtools/Resistencia.h"
 
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -115,10 +116,28 @@ private:
         if (!trasPartida) return;
         if (!marcaMenu_) {
             marcaMenu_ = objetos;
+            nombresMarca_ = cuentaNombres();
         } else if (objetos > *marcaMenu_) {
             falla("the menu holds " + std::to_string(objetos) + " objects " + cuando + ", " +
-                  std::to_string(*marcaMenu_) + " after the first match");
+                  std::to_string(*marcaMenu_) + " after the first match; more of: " + sobrantes());
         }
+    }
+
+    std::map<std::string, int> cuentaNombres() const {
+        std::map<std::string, int> nombres;
+        for (const auto& objeto : world_.objects()) ++nombres[objeto->name()];
+        return nombres;
+    }
+
+    // The names that have more objects than at the mark, with how many more.
+    std::string sobrantes() const {
+        std::string lista;
+        for (const auto& [nombre, cuantos] : cuentaNombres()) {
+            const auto antes = nombresMarca_.find(nombre);
+            const int extra = cuantos - (antes == nombresMarca_.end() ? 0 : antes->second);
+            if (extra > 0) lista += (lista.empty() ? "\"" : ", \"") + nombre + "\" +" + std::to_string(extra);
+        }
+        return lista;
     }
 
     // Plays the loaded match to its end; true when it ended in the next match.
@@ -174,6 +193,7 @@ private:
     engine::Random variantes_;
     Escucha escucha_;
     std::optional<std::size_t> marcaMenu_;
+    std::map<std::string, int> nombresMarca_;
     std::string ultimoResumen_ = "nothing";
     std::vector<std::string> fallos_;
 };

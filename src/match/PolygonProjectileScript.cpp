@@ -83,6 +83,9 @@ void PolygonProjectileScript::onEnable() {
 }
 
 void PolygonProjectileScript::start() {
+    // A ball fired just before its pool was cleared (the ship left the match in between) starts
+    // already doomed: effects made now in the kept folders would outlive it.
+    if (gameObject().destroyPending()) return;
     auxTiempoPasado_ = 0.0f;
     radAlcanzado_ = false;
     gameObject().setLayer(kCapaBarcosYBalas);
@@ -108,7 +111,8 @@ void PolygonProjectileScript::fixedUpdate() {
 
 // Runs after every component's update, so the sweep sees where everything moved this frame.
 void PolygonProjectileScript::lateUpdate() {
-    if (balaInstanciadaYaDesactivada_) return;
+    // A ball whose pool was cleared this frame meets nothing: its impact would outlive it.
+    if (balaInstanciadaYaDesactivada_ || gameObject().destroyPending()) return;
     creceRadio();
     fijaDireccion();
     const engine::Vec3 aqui = transform().position();

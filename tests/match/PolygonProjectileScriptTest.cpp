@@ -424,6 +424,53 @@ TEST(PolygonProjectileScript, AReusedBallStartsAFreshFlightAndReusesItsEffects) 
     EXPECT_FALSE(flash->activeSelf());
 }
 
+// Frames until a ball fired at a bot 10 m ahead hits it.
+int framesHastaElImpacto(Tipo tipo) {
+    Mar mar;
+    mar.bot("bot3", {0.0f, kAlturaBalas, 10.0f});
+    PolygonProjectileScript& bala = mar.dispara({.tipo = tipo});
+    int frames = 0;
+    while (!bala.impactoContraAlgo() && frames < 120) {
+        mar.world.step();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(PolygonProjectileScript, ABallWhosePoolIsClearedLeavesNoEffectInTheFolders) {
+    struct Caso {
+        const char* nombre;
+        Tipo tipo;
+        bool alImpacto;  // cleared just before the frame of its hit, else before its first frame
+    };
+    const Caso casos[] = {
+        {"the player's ball, before its first frame", Tipo::Jugador, false},
+        {"an opponent's ball, before its first frame", Tipo::Dummy, false},
+        {"the player's ball, in the frame of its hit", Tipo::Jugador, true},
+        {"an opponent's ball, in the frame of its hit", Tipo::Dummy, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int frames = c.alImpacto ? framesHastaElImpacto(c.tipo) - 1 : 0;
+        ASSERT_GE(frames, 0);
+        Mar mar;
+        mar.bot("bot3", {0.0f, kAlturaBalas, 10.0f});
+        const std::size_t antes = mar.world.objects().size();
+        PolygonProjectileScript& bala = mar.dispara({.tipo = c.tipo});
+        fixtures::avanzarFrames(mar.world, frames);
+        ASSERT_FALSE(bala.impactoContraAlgo());
+        const std::size_t efectosAntes = mar.world.objects().size();
+        // The ship leaves the match: the folders are emptied, as the pools are.
+        for (GameObject* carpeta : {mar.carpetaJugador, mar.carpetaDummy})
+            for (engine::Transform* hijo : carpeta->transform().children()) mar.world.destroy(hijo->gameObject());
+        const auto handleBala = bala.gameObject().handle();
+        fixtures::avanzarFrames(mar.world, 3);
+        EXPECT_FALSE(handleBala);
+        EXPECT_GT(efectosAntes, antes) << "the ball was in its folder";
+        EXPECT_EQ(mar.world.objects().size(), antes);
+    }
+}
+
 TEST(PolygonProjectileScript, ABallOutsideThePoolsRetiresAtOnceAndIsGoneWithItsEffects) {
     struct Caso {
         const char* nombre;
