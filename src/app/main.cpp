@@ -33,7 +33,7 @@ namespace {
 
 constexpr std::string_view kVersion = "broadside 0.1.0";
 constexpr std::string_view kUsage =
-    "usage: broadside [--headless [--seconds N] [--script FILE] [--real-time]] [--data-dir DIR] [--seed N]\n"
+    "usage: broadside [--headless [--seconds N] [--script FILE] [--real-time]] [--data-dir DIR] [--log-saves] [--seed N]\n"
     "                 [--screen WxH] [--language NAME] [--match MAP [--ship M] [--online [--night] [--turned] [--free-map]\n"
     "                 [--condition N] [--kills N]]] [--level N [--ship M]]\n"
     "       broadside --help | --version\n"
@@ -55,6 +55,7 @@ constexpr std::string_view kUsage =
     "                    would; refused while the saved game has not reached it\n"
     "  --data-dir DIR    where the saved game lives (default $XDG_DATA_HOME/broadside\n"
     "                    or ~/.local/share/broadside)\n"
+    "  --log-saves       log what each save writes and when it is committed\n"
     "  --seed N          seed of the random source (default: from the clock)\n"
     "  --screen WxH      screen size in pixels (default 1280x720)\n"
     "  --language NAME   device language by engine name, e.g. English, Spanish, Japanese\n"
@@ -63,6 +64,7 @@ constexpr std::string_view kUsage =
 struct Options {
     bool headless = false;
     bool realTime = false;
+    bool logSaves = false;
     bool secondsGiven = false;
     double seconds = 5.0;
     std::optional<std::filesystem::path> dataDir;
@@ -161,6 +163,8 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
             options.headless = true;
         } else if (arg == "--real-time") {
             options.realTime = true;
+        } else if (arg == "--log-saves") {
+            options.logSaves = true;
         } else if (arg == "--seconds") {
             const std::string_view text = value();
             const auto seconds = parseNumber<double>(text);
@@ -218,6 +222,7 @@ void configure(engine::World& world, const Options& options) {
     device.setLanguage(options.language ? *options.language : engine::Device::systemLanguage());
     const auto directory = engine::PreferenceStore::defaultDirectory(options.dataDir);
     world.setPrefs(std::make_unique<engine::PreferenceStore>(directory / engine::PreferenceStore::kFileName, world.log()));
+    if (options.logSaves) world.prefs().logSaves();
     // The ranking server's address, token and trusted authorities come from the environment only.
     world.system<engine::net::NetworkSettings>().ranking = engine::net::rankingSettingsFromEnvironment();
     escenas::registra(world);

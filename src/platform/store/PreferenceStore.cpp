@@ -5,6 +5,8 @@
 
 #include "platform/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -109,6 +111,8 @@ struct PreferenceStore::Impl {
     std::set<std::string, std::less<>> deleted;  // keys to delete at the next save
     bool clearAll = false;                       // deleteAll since the last save: empty the table first
     bool pending = false;                        // anything to write at the next save
+    bool logSaves = false;                       // each save logs what it writes, then its commit
+    int savesLogged = 0;
 
     // The connection comes first so that it is closed after its statements are finalized.
     Database db;
@@ -132,6 +136,7 @@ struct PreferenceStore::Impl {
     // --- saving --------------------------------------------------------------------------------
 
     bool writeChanges();
+    std::string describeChanges() const;
     bool deleteRemoved();
     bool upsertChanged();
     void clearPending();
@@ -306,6 +311,19 @@ bool PreferenceStore::Impl::writeChanges() {
     return false;
 }
 
+std::string PreferenceStore::Impl::describeChanges() const {
+    nlohmann::json set = nlohmann::json::object();
+    for (const auto& [key, entry] : values) {
+        if (!entry.dirty) continue;
+        if (const int* number = std::get_if<int>(&entry.value))
+            set[key] = *number;
+        else
+            set[key] = std::get<std::string>(entry.value);
+    }
+    const nlohmann::json changes{{"clear", clearAll}, {"delete", deleted}, {"set", std::move(set)}};
+    return changes.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool PreferenceStore::Impl::deleteRemoved() {
     for (const std::string& key : deleted)
         if (!bindText(remove.get(), 1, key) || !run(remove.get())) return false;
@@ -461,14 +479,29 @@ bool PreferenceStore::save() {
         impl.log->error("Preference store " + impl.file.string() + " is not open; changes were not saved");
         return false;
     }
+    const int number = impl.savesLogged + 1;
+    if (impl.logSaves) impl.log->info("store save " + std::to_string(number) + ": " + impl.describeChanges());
     if (!impl.writeChanges()) {
         impl.log->error("Preference store " + impl.file.string() + ": save failed (" + impl.failure +
                         "); changes stay pending");
         return false;
     }
     impl.clearPending();
+    if (impl.logSaves) {
+        impl.savesLogged = number;
+        impl.log->info("store saved " + std::to_string(number));
+    }
     return true;
 }
+
+std::vector<std::string> PreferenceStore::keys() const {
+    std::vector<std::string> result;
+    result.reserve(impl_->values.size());
+    for (const auto& [key, entry] : impl_->values) result.push_back(key);
+    return result;
+}
+
+void PreferenceStore::logSaves() { impl_->logSaves = true; }
 
 const std::filesystem::path& PreferenceStore::file() const { return impl_->file; }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -49,6 +50,14 @@ public:
 
     // The store file; empty for the in-memory store.
     const std::filesystem::path& file() const;
+
+    // Every key held, pending writes included, in order.
+    std::vector<std::string> keys() const;
+    // From now on each save to the file logs one line with what it is about to write,
+    // "store save N: {"clear":false,"delete":[KEY,...],"set":{KEY:VALUE,...}}" (N counting from
+    // 1, VALUE a JSON number or string), and "store saved N" once its transaction is committed: a
+    // run killed at any moment can then be checked against the saves it made.
+    void logSaves();
 
     // Where saves live: `dataDir` if given, else $XDG_DATA_HOME/broadside (when set to an absolute
     // path), else $HOME/.local/share/broadside (the account's home directory when HOME is unset).

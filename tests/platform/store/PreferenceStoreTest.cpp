@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -260,6 +261,58 @@ TEST_F(PreferenceStoreTest, SaveWritesOnlyChangedKeys) {
     PreferenceStore store(file_, log_);
     EXPECT_EQ(store.getInt("monedas"), 2);
     EXPECT_EQ(store.getInt("diamantes"), 2);
+}
+
+// Each logged save names exactly what it writes, before writing it, and its commit after.
+TEST_F(PreferenceStoreTest, ALoggedSaveNamesItsChangesThenItsCommit) {
+    log_.startCapture();
+    PreferenceStore store(file_, log_);
+    store.logSaves();
+    store.setInt("monedas", 1);
+    store.setString("tarde", "x");
+    ASSERT_TRUE(store.save());
+    EXPECT_TRUE(store.save()) << "nothing pending: nothing logged";
+    store.setInt("monedas", -7);
+    store.setString("nombre", "dice \"hola\"\\\n\t¿sí?");
+    store.deleteKey("tarde");
+    ASSERT_TRUE(store.save());
+    store.deleteAll();
+    store.setInt("llaves", 3);
+    ASSERT_TRUE(store.save());
+
+    const std::vector<std::string>& lines = log_.captured();
+    ASSERT_EQ(lines.size(), 6u);
+    const struct {
+        const char* set;
+        const char* deleted;
+        bool clear;
+    } expected[] = {
+        {R"({"monedas":1,"tarde":"x"})", "[]", false},
+        {R"({"monedas":-7,"nombre":"dice \"hola\"\\\n\t¿sí?"})", R"(["tarde"])", false},
+        {R"({"llaves":3})", "[]", true},
+    };
+    for (std::size_t n = 0; n < std::size(expected); ++n) {
+        SCOPED_TRACE(lines[2 * n]);
+        const std::string number = std::to_string(n + 1);
+        const std::string head = "store save " + number + ": ";
+        ASSERT_EQ(lines[2 * n].rfind(head, 0), 0u);
+        const auto save = nlohmann::json::parse(lines[2 * n].substr(head.size()));
+        EXPECT_EQ(save["set"], nlohmann::json::parse(expected[n].set));
+        EXPECT_EQ(save["delete"], nlohmann::json::parse(expected[n].deleted));
+        EXPECT_EQ(save["clear"], expected[n].clear);
+        EXPECT_EQ(lines[2 * n + 1], "store saved " + number);
+    }
+    EXPECT_EQ(store.keys(), std::vector<std::string>{"llaves"});
+}
+
+TEST_F(PreferenceStoreTest, KeysListsEveryKeyHeldPendingOnesIncluded) {
+    PreferenceStore store(file_, log_);
+    store.setInt("b", 1);
+    store.setString("a", "x");
+    ASSERT_TRUE(store.save());
+    store.setInt("c", 2);
+    store.deleteKey("b");
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"a", "c"}));
 }
 
 TEST_F(PreferenceStoreTest, DefaultDirectory) {
