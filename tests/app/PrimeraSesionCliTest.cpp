@@ -137,7 +137,16 @@ protected:
     fs::path carpeta_;
 };
 
+// Whole sessions take minutes under the sanitizers (two matches against 25 bots each): there
+// they run only when asked for; the soak covers matches under the sanitizers.
+void saltaSinPedirlo() {
+    if (kSanitizado && !std::getenv("BROADSIDE_FULL_PLAYTHROUGH"))
+        GTEST_SKIP() << "sanitized build: set BROADSIDE_FULL_PLAYTHROUGH=1 to play the whole session";
+}
+
 TEST_F(PrimeraSesionCli, TheStoreHoldsWhatTheSessionPaid) {
+    saltaSinPedirlo();
+    if (IsSkipped()) return;
     const std::vector<Sesion> sesiones = juega({kSemilla});
     const Sesion& sesion = sesiones[0];
     ASSERT_EQ(sesion.ejecucion.codigo, 0) << sesion.ejecucion.errores;
@@ -183,10 +192,9 @@ TEST_F(PrimeraSesionCli, TheStoreHoldsWhatTheSessionPaid) {
     EXPECT_GT(contadores, 0) << "the matches moved the mission counters";
 }
 
-// Three whole sessions take minutes under the sanitizers: there they run only when asked for.
 TEST_F(PrimeraSesionCli, OneSeedReplaysTheSessionAndAnotherPlaysAnother) {
-    if (kSanitizado && !std::getenv("BROADSIDE_FULL_PLAYTHROUGH"))
-        GTEST_SKIP() << "sanitized build: set BROADSIDE_FULL_PLAYTHROUGH=1 to replay the session";
+    saltaSinPedirlo();
+    if (IsSkipped()) return;
     const std::vector<Sesion> sesiones = juega({kSemilla, kSemilla, kOtraSemilla});
     for (const Sesion& sesion : sesiones) {
         ASSERT_EQ(sesion.ejecucion.codigo, 0) << sesion.ejecucion.errores;
