@@ -5,37 +5,23 @@
 // Bullet objects instead of building new ones.
 #include "platform/physics/Physics.h"
 
-#include <btBulletCollisionCommon.h>
-#include <btBulletDynamicsCommon.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/ContactTracker.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsImpl.h"
 
 namespace engine {
 namespace {
 
 constexpr float kDefaultGravity = -9.81f;     // m/s², along y
 constexpr float kContactSlop = 0.01f;         // m: a manifold point nearer than this counts as touching
-constexpr float kMaxCastDistance = 1.0e5f;    // m: where an unlimited cast ends (Bullet needs an end point)
-constexpr float kPointProbeRadius = 1.0e-4f;  // m: the sphere that stands for a ray's start point
 constexpr float kMinimumSize = 1.0e-4f;       // m: smallest radius or half extent Bullet is given
 // Continuous detection sweeps a sphere of this part of the body's smallest half extent along
 // each step's motion, once the step moves the body farther than that radius. (Bullet's own
 // continuous detection handles only convex body shapes, and a body here is a compound.)
 constexpr float kCcdFraction = 0.5f;
 
-btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
-Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 btTransform pose(const Vec3& position, const Quat& rotation) { return btTransform(toBt(rotation), toBt(position)); }
 
@@ -70,65 +56,6 @@ void eraseFrom(std::vector<T*>& list, const T* item) {
 
 }  // namespace
 
-struct BodyRecord;
-struct ColliderRecord;
-
-namespace {
-
-// What a Bullet collision object stands for: its user pointer.
-struct ObjectTag {
-    BodyRecord* body = nullptr;          // the body it is, or the body a trigger follows
-    ColliderRecord* collider = nullptr;  // set on a collider's own object
-    bool placeholder = false;            // a body with no solid collider: it collides with nothing
-};
-
-enum class Placement { None, CompoundChild, OwnObject };
-
-}  // namespace
-
-struct BodyRecord {
-    Rigidbody* component = nullptr;
-    const Transform* transform = nullptr;  // the component's, kept at hand for the syncs
-    ObjectTag tag;
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
-    std::vector<ColliderRecord*> solids;    // in the compound
-    std::vector<ColliderRecord*> triggers;  // own objects that follow the body
-    bool enabled = false;
-    bool inWorld = false;
-    bool queued = false;  // waiting for a rebuild in the next sync
-    float ccdRadius = 0.0f;  // m; 0 = discrete detection
-    std::uint64_t syncedVersion = 0;  // transform version the Bullet pose matches
-    btTransform beforeStep;
-};
-
-struct ColliderRecord {
-    Collider* component = nullptr;
-    const Transform* transform = nullptr;  // the component's, kept at hand for the syncs
-    std::uint32_t id = 0;
-    ObjectTag tag;
-    std::unique_ptr<btConvexShape> shape;
-    std::unique_ptr<btCollisionObject> object;  // for a static collider or a trigger
-    BodyRecord* owner = nullptr;
-    Placement placement = Placement::None;
-    int childIndex = -1;  // in the owner's compound
-    bool enabled = false;
-    bool shapeDirty = true;
-    bool queued = false;  // waiting to be placed in the next sync
-    std::uint64_t syncedVersion = 0;
-};
-
-namespace {
-
-const ObjectTag* tagOf(const btCollisionObject* object) {
-    return object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
-}
-
-const ObjectTag* tagOf(const btBroadphaseProxy* proxy) {
-    return tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-}
-
-// The collider behind a Bullet object, given the compound child index Bullet reports.
 ColliderRecord* colliderAt(const btCollisionObject* object, int childIndex) {
     const ObjectTag* tag = tagOf(object);
     if (!tag || tag->placeholder) return nullptr;
@@ -140,26 +67,22 @@ ColliderRecord* colliderAt(const btCollisionObject* object, int childIndex) {
     return static_cast<ColliderRecord*>(compound->getChildShape(childIndex)->getUserPointer());
 }
 
+namespace {
+
 bool isDynamic(const ObjectTag& tag) { return tag.body && !tag.body->component->isKinematic(); }
-bool isTrigger(const ObjectTag& tag) { return tag.collider && tag.collider->component->isTrigger(); }
 
-// Which pairs Bullet looks at: never two parts of one body, never two static things, and
-// solid pairs only when one side is a dynamic body (a kinematic body against a static
-// collider reports nothing).
-struct PairFilter final : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
-        const ObjectTag* a = tagOf(first);
-        const ObjectTag* b = tagOf(second);
-        if (!a || !b || a->placeholder || b->placeholder) return false;
-        if (!a->body && !b->body) return false;
-        if (a->body == b->body) return false;
-        return isDynamic(*a) || isDynamic(*b) || isTrigger(*a) || isTrigger(*b);
-    }
-};
+}  // namespace
 
-bool onLayers(const ColliderRecord& collider, LayerMask layers) {
-    return (layers & layerBit(collider.component->gameObject().layer())) != 0;
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+    const ObjectTag* a = tagOf(first);
+    const ObjectTag* b = tagOf(second);
+    if (!a || !b || a->placeholder || b->placeholder) return false;
+    if (!a->body && !b->body) return false;
+    if (a->body == b->body) return false;
+    return isDynamic(*a) || isDynamic(*b) || isTrigger(*a) || isTrigger(*b);
 }
+
+namespace {
 
 std::unique_ptr<btConvexShape> buildShape(const ColliderShape& shape, const Vec3& scale) {
     const Vec3 s = glm::abs(scale);
@@ -189,79 +112,6 @@ std::unique_ptr<btConvexShape> buildShape(const ColliderShape& shape, const Vec3
     return std::make_unique<btSphereShape>(kMinimumSize);
 }
 
-// Whether two convex shapes overlap (touching does not count).
-bool penetrates(const btConvexShape& a, const btTransform& whereA, const btConvexShape& b, const btTransform& whereB) {
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
-    btGjkPairDetector detector(&a, &b, &simplex, &depth);
-    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
-    input.m_transformA = whereA;
-    input.m_transformB = whereB;
-    btPointCollector closest;
-    detector.getClosestPoints(input, closest, nullptr);
-    return !closest.m_hasResult || closest.m_distance < 0.0f;
-}
-
-}  // namespace
-
-struct Physics::Impl {
-    explicit Impl(World& w) : world(w) {
-        dynamics.setGravity(btVector3(0.0f, kDefaultGravity, 0.0f));
-        dynamics.getPairCache()->setOverlapFilterCallback(&filter);
-        dynamics.setForceUpdateAllAabbs(false);  // sync() updates what moved
-    }
-    ~Impl();
-
-    World& world;
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
-    PairFilter filter;
-    btSphereShape placeholderShape{kMinimumSize};
-
-    std::vector<std::unique_ptr<BodyRecord>> bodyRecords;
-    std::vector<std::unique_ptr<ColliderRecord>> colliderRecords;
-    std::vector<BodyRecord*> activeBodies;       // enabled, in enabling order
-    std::vector<ColliderRecord*> ownObjects;     // colliders placed as their own objects
-    std::uint64_t syncedChangeCount = 0;         // Transform::changeCount() at the last full sync
-    std::vector<BodyRecord*> claiming;           // bodies enabled since the last sync
-    std::vector<ColliderRecord*> dirtyColliders;
-    std::vector<BodyRecord*> dirtyBodies;
-    std::uint32_t nextColliderId = 1;
-    ContactTracker contacts;
-
-    // --- records
-    BodyRecord& recordOf(Rigidbody& body, Physics& physics);
-    ColliderRecord& recordOf(Collider& collider, Physics& physics);
-    void queue(BodyRecord& body);
-    void queue(ColliderRecord& collider);
-    void disable(BodyRecord& body);
-    void disable(ColliderRecord& collider);
-
-    // --- placement
-    void sync();
-    void claimBelow(const Transform& transform);
-    BodyRecord* ownerFor(const ColliderRecord& collider) const;
-    void place(ColliderRecord& collider);
-    void unplace(ColliderRecord& collider);
-    void addOwnObject(ColliderRecord& collider);
-    void rebuild(BodyRecord& body);
-    void takeOut(BodyRecord& body);
-    void applySettings(BodyRecord& body);
-    void syncBody(BodyRecord& body);
-    void syncOwnObject(ColliderRecord& collider);
-
-    // --- step
-    void pushMotion(BodyRecord& body);
-    void readBack(BodyRecord& body);
-    btVector3 clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to);
-    void collectContacts();
-};
-
-namespace {
-
 btTransform colliderPose(const Collider& collider) {
     const Transform& t = collider.transform();
     return pose(t.transformPoint(collider.center()), t.rotation());
@@ -273,6 +123,12 @@ btTransform bodyPose(const Rigidbody& body) {
 }
 
 }  // namespace
+
+Physics::Impl::Impl(World& w) : world(w), placeholderShape(kMinimumSize) {
+    dynamics.setGravity(btVector3(0.0f, kDefaultGravity, 0.0f));
+    dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+    dynamics.setForceUpdateAllAabbs(false);  // sync() updates what moved
+}
 
 Physics::Impl::~Impl() {
     for (auto& record : colliderRecords) {
@@ -614,140 +470,11 @@ void Physics::Impl::collectContacts() {
     }
 }
 
-// ---------------------------------------------------------------- casts
-
-namespace {
-
-btTransform worldPose(const ColliderRecord& collider) {
-    if (collider.placement == Placement::CompoundChild)
-        return collider.owner->body->getWorldTransform() * collider.owner->compound->getChildTransform(collider.childIndex);
-    return collider.object->getWorldTransform();
-}
-
-std::optional<RaycastHit> hitFor(const ColliderRecord* collider, float fraction, float length, const btVector3& point,
-                                 const btVector3& normal) {
-    if (!collider) return std::nullopt;
-    RaycastHit hit;
-    hit.collider = collider->component;
-    hit.distance = fraction * length;
-    hit.point = toVec(point);
-    hit.normal = normal.fuzzyZero() ? Vec3(0.0f) : toVec(normal.normalized());
-    return hit;
-}
-
-// Keeps the nearest hit on the wanted layers whose collider does not contain the start.
-template <class Base>
-struct NearestHit : Base {
-    NearestHit(LayerMask wanted, const btConvexShape& startProbe, const btTransform& start)
-        : layers(wanted), probe(startProbe), from(start) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectTag* tag = tagOf(proxy);
-        if (!tag || tag->placeholder) return false;
-        return !tag->collider || onLayers(*tag->collider, layers);
-    }
-
-    // Bullet passes the outer object and, for a compound, the child's index.
-    btScalar consider(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* part, btScalar fraction,
-                      const btVector3& normal, const btVector3& point) {
-        ColliderRecord* collider = colliderAt(object, part ? part->m_triangleIndex : -1);
-        if (!collider || !onLayers(*collider, layers) || fraction >= this->m_closestHitFraction)
-            return this->m_closestHitFraction;
-        if (penetrates(*collider->shape, worldPose(*collider), probe, from)) return this->m_closestHitFraction;
-        this->m_closestHitFraction = fraction;
-        best = collider;
-        bestNormal = normal;
-        bestPoint = point;
-        return fraction;
-    }
-
-    LayerMask layers;
-    const btConvexShape& probe;
-    btTransform from;
-    ColliderRecord* best = nullptr;
-    btVector3 bestNormal{0, 0, 0};
-    btVector3 bestPoint{0, 0, 0};
-};
-
-struct RayHit final : NearestHit<btCollisionWorld::RayResultCallback> {
-    RayHit(LayerMask wanted, const btConvexShape& startProbe, const btTransform& start, const btVector3& end)
-        : NearestHit(wanted, startProbe, start), to(end) {}
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const btVector3 point = from.getOrigin().lerp(to, result.m_hitFraction);
-        return consider(result.m_collisionObject, result.m_localShapeInfo, result.m_hitFraction, normal, point);
-    }
-    btVector3 to;
-};
-
-struct SweepHit : NearestHit<btCollisionWorld::ConvexResultCallback> {
-    using NearestHit::NearestHit;
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return consider(result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction, normal,
-                        result.m_hitPointLocal);
-    }
-};
-
-// What stops a continuous body: anything solid but the body itself.
-struct ContinuousSweep final : SweepHit {
-    ContinuousSweep(const BodyRecord& self, const btConvexShape& startProbe, const btTransform& start)
-        : SweepHit(kAllLayers, startProbe, start), me(self) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectTag* tag = tagOf(proxy);
-        return tag && !tag->placeholder && tag->body != &me && !isTrigger(*tag);
-    }
-    const BodyRecord& me;
-};
-
-}  // namespace
-
-btVector3 Physics::Impl::clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to) {
-    if (body.ccdRadius <= 0.0f || from.distance2(to) <= body.ccdRadius * body.ccdRadius) return to;
-    const btSphereShape probe(body.ccdRadius);
-    const btTransform start(btQuaternion::getIdentity(), from);
-    ContinuousSweep sweep(body, probe, start);
-    dynamics.convexSweepTest(&probe, start, btTransform(btQuaternion::getIdentity(), to), sweep);
-    return sweep.best ? from.lerp(to, sweep.m_closestHitFraction) : to;
-}
-
 // ---------------------------------------------------------------- Physics
 
 Physics::Physics(World& world) : impl_(std::make_unique<Impl>(world)) {}
 
 Physics::~Physics() = default;
-
-std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                           LayerMask layers) {
-    const float length = std::min(maxDistance, kMaxCastDistance);
-    if (!(length > 0.0f) || glm::length(direction) < 1e-6f) return std::nullopt;
-    impl_->sync();
-    const btVector3 from = toBt(origin);
-    const btVector3 to = toBt(origin + glm::normalize(direction) * length);
-    const btSphereShape probe(kPointProbeRadius);
-    RayHit result(layers, probe, btTransform(btQuaternion::getIdentity(), from), to);
-    impl_->dynamics.rayTest(from, to, result);
-    return hitFor(result.best, result.m_closestHitFraction, length, result.bestPoint, result.bestNormal);
-}
-
-std::optional<RaycastHit> Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction,
-                                              float maxDistance, LayerMask layers) {
-    if (!(radius > 0.0f)) return raycast(origin, direction, maxDistance, layers);
-    const float length = std::min(maxDistance, kMaxCastDistance);
-    if (!(length > 0.0f) || glm::length(direction) < 1e-6f) return std::nullopt;
-    impl_->sync();
-    const btTransform from(btQuaternion::getIdentity(), toBt(origin));
-    const btTransform to(btQuaternion::getIdentity(), toBt(origin + glm::normalize(direction) * length));
-    const btSphereShape probe(radius);
-    SweepHit result(layers, probe, from);
-    impl_->dynamics.convexSweepTest(&probe, from, to, result);
-    return hitFor(result.best, result.m_closestHitFraction, length, result.bestPoint, result.bestNormal);
-}
-
 Vec3 Physics::gravity() const { return toVec(impl_->dynamics.getGravity()); }
 
 void Physics::setGravity(const Vec3& metresPerSecondSquared) {

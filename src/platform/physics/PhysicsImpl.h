@@ -1,0 +1,141 @@
+#pragma once
+// What the physics sources share: the records behind each Rigidbody and Collider, the tags
+// Bullet's objects carry back to them, and the world's Bullet state. Only Physics.cpp and
+// PhysicsCasts.cpp include this; no other header may expose a Bullet type.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// What a Bullet collision object stands for: its user pointer.
+// What a Bullet collision object stands for: its user pointer.
+struct ObjectTag {
+    BodyRecord* body = nullptr;          // the body it is, or the body a trigger follows
+    ColliderRecord* collider = nullptr;  // set on a collider's own object
+    bool placeholder = false;            // a body with no solid collider: it collides with nothing
+};
+
+enum class Placement { None, CompoundChild, OwnObject };
+
+struct BodyRecord {
+    Rigidbody* component = nullptr;
+    const Transform* transform = nullptr;  // the component's, kept at hand for the syncs
+    ObjectTag tag;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRecord*> solids;    // in the compound
+    std::vector<ColliderRecord*> triggers;  // own objects that follow the body
+    bool enabled = false;
+    bool inWorld = false;
+    bool queued = false;  // waiting for a rebuild in the next sync
+    float ccdRadius = 0.0f;  // m; 0 = discrete detection
+    std::uint64_t syncedVersion = 0;  // transform version the Bullet pose matches
+    btTransform beforeStep;
+};
+
+struct ColliderRecord {
+    Collider* component = nullptr;
+    const Transform* transform = nullptr;  // the component's, kept at hand for the syncs
+    std::uint32_t id = 0;
+    ObjectTag tag;
+    std::unique_ptr<btConvexShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // for a static collider or a trigger
+    BodyRecord* owner = nullptr;
+    Placement placement = Placement::None;
+    int childIndex = -1;  // in the owner's compound
+    bool enabled = false;
+    bool shapeDirty = true;
+    bool queued = false;  // waiting to be placed in the next sync
+    std::uint64_t syncedVersion = 0;
+};
+
+inline const ObjectTag* tagOf(const btCollisionObject* object) {
+    return object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+}
+
+inline const ObjectTag* tagOf(const btBroadphaseProxy* proxy) {
+    return tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+inline bool isTrigger(const ObjectTag& tag) { return tag.collider && tag.collider->component->isTrigger(); }
+
+// The collider behind a Bullet object, given the compound child index Bullet reports.
+ColliderRecord* colliderAt(const btCollisionObject* object, int childIndex);
+
+// Which pairs Bullet looks at: never two parts of one body, never two static things, and
+// solid pairs only when one side is a dynamic body (a kinematic body against a static
+// collider reports nothing).
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+};
+
+struct Physics::Impl {
+    explicit Impl(World& w);
+    ~Impl();
+
+    World& world;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+    btSphereShape placeholderShape;  // the shape of a body with no solid collider
+
+    std::vector<std::unique_ptr<BodyRecord>> bodyRecords;
+    std::vector<std::unique_ptr<ColliderRecord>> colliderRecords;
+    std::vector<BodyRecord*> activeBodies;       // enabled, in enabling order
+    std::vector<ColliderRecord*> ownObjects;     // colliders placed as their own objects
+    std::uint64_t syncedChangeCount = 0;         // Transform::changeCount() at the last full sync
+    std::vector<BodyRecord*> claiming;           // bodies enabled since the last sync
+    std::vector<ColliderRecord*> dirtyColliders;
+    std::vector<BodyRecord*> dirtyBodies;
+    std::uint32_t nextColliderId = 1;
+    ContactTracker contacts;
+
+    // --- records
+    BodyRecord& recordOf(Rigidbody& body, Physics& physics);
+    ColliderRecord& recordOf(Collider& collider, Physics& physics);
+    void queue(BodyRecord& body);
+    void queue(ColliderRecord& collider);
+    void disable(BodyRecord& body);
+    void disable(ColliderRecord& collider);
+
+    // --- placement
+    void sync();
+    void claimBelow(const Transform& transform);
+    BodyRecord* ownerFor(const ColliderRecord& collider) const;
+    void place(ColliderRecord& collider);
+    void unplace(ColliderRecord& collider);
+    void addOwnObject(ColliderRecord& collider);
+    void rebuild(BodyRecord& body);
+    void takeOut(BodyRecord& body);
+    void applySettings(BodyRecord& body);
+    void syncBody(BodyRecord& body);
+    void syncOwnObject(ColliderRecord& collider);
+
+    // --- step
+    void pushMotion(BodyRecord& body);
+    void readBack(BodyRecord& body);
+    btVector3 clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to);
+    void collectContacts();
+};
+
+}  // namespace engine
