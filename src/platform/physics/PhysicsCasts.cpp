@@ -49,72 +49,204 @@ std::optional<RaycastHit> hitFor(const ColliderRecord* collider, float fraction,
     return hit;
 }
 
-// Keeps the nearest hit on the wanted layers whose collider does not contain the start.
-template <class Base>
-struct NearestHit : Base {
-    NearestHit(LayerMask wanted, const btConvexShape& startProbe, const btTransform& start)
-        : layers(wanted), probe(startProbe), from(start) {}
+// How a sphere lies against a sphere or a capsule, worked out directly: apart, overlapping, or
+// too near touching (or centred on the other's core) to tell without the exact test.
+enum class Overlap { Apart, Inside, Unsure };
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectTag* tag = tagOf(proxy);
-        if (!tag || tag->placeholder) return false;
-        return !tag->collider || onLayers(*tag->collider, layers);
+Overlap sphereAgainst(const btConvexShape& collider, const btTransform& pose, const btVector3& centre, btScalar radius) {
+    // m: nearer the boundary than this, or a centre this near the other's core, goes to the exact test
+    constexpr btScalar kClearance = 1.0e-3f;
+    btVector3 nearest;
+    btScalar reach = radius;
+    if (collider.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        nearest = pose.getOrigin();
+        reach += static_cast<const btSphereShape&>(collider).getRadius();
+    } else if (collider.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(collider);
+        btVector3 half(0, 0, 0);
+        half[capsule.getUpAxis()] = capsule.getHalfHeight();
+        const btVector3 a = pose(-half), b = pose(half);
+        const btVector3 axis = b - a;
+        const btScalar length2 = axis.length2();
+        const btScalar t = length2 > 0.0f ? btClamped((centre - a).dot(axis) / length2, btScalar(0), btScalar(1)) : 0.0f;
+        nearest = a + axis * t;
+        reach += capsule.getRadius();
+    } else {
+        return Overlap::Unsure;
+    }
+    const btScalar apart = nearest.distance(centre);
+    if (apart < kClearance) return Overlap::Unsure;
+    if (apart < reach - kClearance) return Overlap::Inside;
+    if (apart > reach + kClearance) return Overlap::Apart;
+    return Overlap::Unsure;
+}
+
+// The cast's start: a small sphere for a ray, the swept sphere itself for a sphere cast.
+struct StartProbe {
+    StartProbe(const btConvexShape& probeShape, const btTransform& start) : shape(probeShape), where(start) {
+        shape.getAabb(where, low, high);
+        low -= btVector3(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+        high += btVector3(kBoundsSlack, kBoundsSlack, kBoundsSlack);
     }
 
-    // Bullet passes the outer object and, for a compound, the child's index.
-    btScalar consider(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* part, btScalar fraction,
-                      const btVector3& normal, const btVector3& point) {
-        ColliderRecord* collider = colliderAt(object, part ? part->m_triangleIndex : -1);
-        if (!collider || !onLayers(*collider, layers) || fraction >= this->m_closestHitFraction)
-            return this->m_closestHitFraction;
-        if (penetrates(*collider->shape, worldPose(*collider), probe, from)) return this->m_closestHitFraction;
-        this->m_closestHitFraction = fraction;
-        best = collider;
+    // Whether a collider at `pose` contains the start. Bounds apart by more than the slack
+    // cannot overlap, and a sphere's overlap with a sphere or a capsule is plain geometry away
+    // from touching: both spare most colliders the exact test.
+    bool inside(const btConvexShape& collider, const btTransform& pose) const {
+        btVector3 colliderLow, colliderHigh;
+        collider.getAabb(pose, colliderLow, colliderHigh);
+        if (!TestAabbAgainstAabb2(low, high, colliderLow, colliderHigh)) return false;
+        if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            const Overlap overlap =
+                sphereAgainst(collider, pose, where.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius());
+            if (overlap != Overlap::Unsure) return overlap == Overlap::Inside;
+        }
+        return penetrates(collider, pose, shape, where);
+    }
+
+    // m: bounds nearer than this go to the exact test, well beyond its numerical noise.
+    static constexpr float kBoundsSlack = 0.01f;
+    const btConvexShape& shape;
+    btTransform where;
+    btVector3 low, high;
+};
+
+// The nearest hit so far on the wanted layers.
+struct Nearest {
+    explicit Nearest(LayerMask wanted) : layers(wanted) {}
+
+    bool wanted(const ObjectTag& tag) const { return !tag.placeholder && (!tag.collider || onLayers(*tag.collider, layers)); }
+    bool closer(const ColliderRecord* collider, btScalar fraction) const {
+        return collider && onLayers(*collider, layers) && fraction < closest;
+    }
+    void take(ColliderRecord& collider, btScalar fraction, const btVector3& normal, const btVector3& point) {
+        closest = fraction;
+        best = &collider;
         bestNormal = normal;
         bestPoint = point;
-        return fraction;
     }
 
     LayerMask layers;
-    const btConvexShape& probe;
-    btTransform from;
+    btScalar closest = 1.0f;
     ColliderRecord* best = nullptr;
     btVector3 bestNormal{0, 0, 0};
     btVector3 bestPoint{0, 0, 0};
 };
 
-struct RayHit final : NearestHit<btCollisionWorld::RayResultCallback> {
-    RayHit(LayerMask wanted, const btConvexShape& startProbe, const btTransform& start, const btVector3& end)
-        : NearestHit(wanted, startProbe, start), to(end) {}
+struct RayHit final : btCollisionWorld::RayResultCallback {
+    RayHit(LayerMask wanted, const btConvexShape& startProbe, const btVector3& start, const btVector3& end)
+        : nearest(wanted), probe(startProbe, btTransform(btQuaternion::getIdentity(), start)), from(start), to(end) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ObjectTag* tag = tagOf(proxy);
+        return tag && nearest.wanted(*tag);
+    }
+    // Bullet passes the outer object and, for a compound, the child's index.
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const btScalar fraction = result.m_hitFraction;
+        ColliderRecord* collider =
+            colliderAt(result.m_collisionObject, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1);
+        if (!nearest.closer(collider, fraction) || probe.inside(*collider->shape, worldPose(*collider))) return m_closestHitFraction;
         const btVector3 normal = normalInWorldSpace
                                      ? result.m_hitNormalLocal
                                      : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const btVector3 point = from.getOrigin().lerp(to, result.m_hitFraction);
-        return consider(result.m_collisionObject, result.m_localShapeInfo, result.m_hitFraction, normal, point);
+        nearest.take(*collider, fraction, normal, from.lerp(to, fraction));
+        m_closestHitFraction = fraction;
+        return fraction;
     }
-    btVector3 to;
+
+    Nearest nearest;
+    StartProbe probe;
+    btVector3 from, to;
 };
 
-struct SweepHit : NearestHit<btCollisionWorld::ConvexResultCallback> {
-    using NearestHit::NearestHit;
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return consider(result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction, normal,
-                        result.m_hitPointLocal);
+// A convex probe swept through the broadphase as Bullet's own sweep test does (the same
+// bounds, the same order of candidates, the same narrow phase on each), except that a
+// collider the probe overlaps where it starts is left out before its narrow phase: the cast
+// would not report it, and an overlapping pair is the narrow phase's dearest case.
+class Sweep : btBroadphaseRayCallback {
+public:
+    Sweep(LayerMask layers, const btConvexShape& probeShape, const btTransform& start, const btTransform& end)
+        : nearest(layers), probe(probeShape, start), from(start), to(end) {
+        const btVector3 path = to.getOrigin() - from.getOrigin();
+        const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
+        }
+        m_lambda_max = direction.dot(path);
     }
+    virtual ~Sweep() = default;
+
+    void run(btBroadphaseInterface& broadphase) {
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+        const btTransform turnOnly(from.getRotation());
+        btVector3 low, high;
+        probe.shape.calculateTemporalAabb(turnOnly, btVector3(0, 0, 0), angular, 1.0f, low, high);
+        broadphase.rayTest(from.getOrigin(), to.getOrigin(), *this, low, high);
+    }
+
+    Nearest nearest;
+
+protected:
+    virtual bool wanted(const ObjectTag& tag) const { return nearest.wanted(tag); }
+
+private:
+    // Hands the narrow phase's hit on one collider to the sweep.
+    struct PartHit final : btCollisionWorld::ConvexResultCallback {
+        PartHit(Nearest& into, ColliderRecord& collider) : nearest(into), part(collider) {
+            m_closestHitFraction = nearest.closest;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+            if (!nearest.closer(&part, result.m_hitFraction)) return nearest.closest;
+            const btVector3 normal =
+                normalInWorldSpace ? result.m_hitNormalLocal
+                                   : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            nearest.take(part, result.m_hitFraction, normal, result.m_hitPointLocal);
+            m_closestHitFraction = nearest.closest;
+            return nearest.closest;
+        }
+        Nearest& nearest;
+        ColliderRecord& part;
+    };
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (nearest.closest == 0.0f) return false;  // nothing can come nearer
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ObjectTag* tag = tagOf(object);
+        if (!tag || !wanted(*tag)) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (!shape->isCompound()) {
+            if (tag->collider) sweepPart(*object, *tag->collider, object->getWorldTransform());
+            return true;
+        }
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            if (auto* collider = static_cast<ColliderRecord*>(compound.getChildShape(i)->getUserPointer()))
+                sweepPart(*object, *collider, object->getWorldTransform() * compound.getChildTransform(i));
+        return true;
+    }
+
+    void sweepPart(const btCollisionObject& object, ColliderRecord& collider, const btTransform& pose) {
+        if (!onLayers(collider, nearest.layers) || probe.inside(*collider.shape, pose)) return;
+        PartHit hit(nearest, collider);
+        btCollisionWorld::objectQuerySingle(&probe.shape, from, to, const_cast<btCollisionObject*>(&object),
+                                            collider.shape.get(), pose, hit, 0.0f);
+    }
+
+    StartProbe probe;
+    btTransform from, to;
 };
 
 // What stops a continuous body: anything solid but the body itself.
-struct ContinuousSweep final : SweepHit {
-    ContinuousSweep(const BodyRecord& self, const btConvexShape& startProbe, const btTransform& start)
-        : SweepHit(kAllLayers, startProbe, start), me(self) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectTag* tag = tagOf(proxy);
-        return tag && !tag->placeholder && tag->body != &me && !isTrigger(*tag);
-    }
+class ContinuousSweep final : public Sweep {
+public:
+    ContinuousSweep(const BodyRecord& self, const btConvexShape& probeShape, const btTransform& start, const btTransform& end)
+        : Sweep(kAllLayers, probeShape, start, end), me(self) {}
+
+private:
+    bool wanted(const ObjectTag& tag) const override { return !tag.placeholder && tag.body != &me && !isTrigger(tag); }
     const BodyRecord& me;
 };
 
@@ -123,10 +255,10 @@ struct ContinuousSweep final : SweepHit {
 btVector3 Physics::Impl::clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to) {
     if (body.ccdRadius <= 0.0f || from.distance2(to) <= body.ccdRadius * body.ccdRadius) return to;
     const btSphereShape probe(body.ccdRadius);
-    const btTransform start(btQuaternion::getIdentity(), from);
-    ContinuousSweep sweep(body, probe, start);
-    dynamics.convexSweepTest(&probe, start, btTransform(btQuaternion::getIdentity(), to), sweep);
-    return sweep.best ? from.lerp(to, sweep.m_closestHitFraction) : to;
+    ContinuousSweep sweep(body, probe, btTransform(btQuaternion::getIdentity(), from),
+                          btTransform(btQuaternion::getIdentity(), to));
+    sweep.run(broadphase);
+    return sweep.nearest.best ? from.lerp(to, sweep.nearest.closest) : to;
 }
 
 std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
@@ -137,9 +269,9 @@ std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direc
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + glm::normalize(direction) * length);
     const btSphereShape probe(kPointProbeRadius);
-    RayHit result(layers, probe, btTransform(btQuaternion::getIdentity(), from), to);
+    RayHit result(layers, probe, from, to);
     impl_->dynamics.rayTest(from, to, result);
-    return hitFor(result.best, result.m_closestHitFraction, length, result.bestPoint, result.bestNormal);
+    return hitFor(result.nearest.best, result.nearest.closest, length, result.nearest.bestPoint, result.nearest.bestNormal);
 }
 
 std::optional<RaycastHit> Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction,
@@ -148,13 +280,12 @@ std::optional<RaycastHit> Physics::sphereCast(const Vec3& origin, float radius, 
     const float length = std::min(maxDistance, kMaxCastDistance);
     if (!(length > 0.0f) || glm::length(direction) < 1e-6f) return std::nullopt;
     impl_->sync();
-    const btTransform from(btQuaternion::getIdentity(), toBt(origin));
-    const btTransform to(btQuaternion::getIdentity(), toBt(origin + glm::normalize(direction) * length));
     const btSphereShape probe(radius);
-    SweepHit result(layers, probe, from);
-    impl_->dynamics.convexSweepTest(&probe, from, to, result);
-    return hitFor(result.best, result.m_closestHitFraction, length, result.bestPoint, result.bestNormal);
+    Sweep sweep(layers, probe, btTransform(btQuaternion::getIdentity(), toBt(origin)),
+                btTransform(btQuaternion::getIdentity(), toBt(origin + glm::normalize(direction) * length)));
+    sweep.run(impl_->broadphase);
+    const Nearest& n = sweep.nearest;
+    return hitFor(n.best, n.closest, length, n.bestPoint, n.bestNormal);
 }
-
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Rigid bodies, colliders, casts, contacts and triggers on the engine's physics.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,77 @@ TEST(Physics, CastsLookPastACollidersThatContainsTheirStart) {
     EXPECT_FALSE(physics.sphereCast({0.0f, 2.0f, -5.0f}, 0.5f, Vec3(0.0f), 20.0f));
     EXPECT_FALSE(physics.raycast({0.0f, 2.0f, -5.0f}, Vec3(0.0f), 20.0f));
     EXPECT_FALSE(physics.sphereCast({0.0f, 2.0f, -5.0f}, 0.5f, {0.0f, 0.0f, 1.0f}, 0.0f));
+}
+
+// A sphere of 0.5 m cast along +z from a little before a collider centred at z = 5: the
+// collider is looked past when the start sphere dips 0.1 m into it or lies in it, and met at
+// once when the start sphere is 0.1 m clear of it. A wall behind stops what looks past.
+TEST(Physics, ASphereCastLooksPastExactlyTheCollidersItStartsIn) {
+    constexpr float kProbe = 0.5f, kWallFace = 19.5f, kGap = 0.1f;
+    enum class Kind { Sphere, CapsuleAlong, CapsuleAcross, Box, TwoPartBody };
+    struct Case {
+        const char* name;
+        Kind kind;
+        Vec3 start;
+        const char* expected;
+        float distance;
+    };
+    // Each shape's near side is 1 m before its centre, or the start is 1.4 m (dipping in) or
+    // 1.6 m (clear) from the nearest point of the shape's core. On the diagonal the start's
+    // bounds overlap the sphere's even when the spheres are apart; the clear one then meets the
+    // sphere when its centre comes within 1.5 m of the sphere's centre.
+    const float dipped = 1.4f / std::sqrt(2.0f), clear = 1.6f / std::sqrt(2.0f);
+    const Case cases[] = {
+        {"sphere around the start", Kind::Sphere, {0.0f, 0.0f, 5.0f}, "pared", kWallFace - kProbe - 5.0f},
+        {"sphere dipped into", Kind::Sphere, {0.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
+        {"sphere just clear", Kind::Sphere, {0.0f, 0.0f, 3.4f}, "pieza", kGap},
+        {"sphere dipped into on the diagonal", Kind::Sphere, {dipped, 0.0f, 5.0f - dipped}, "pared",
+         kWallFace - kProbe - 5.0f + dipped},
+        {"sphere just clear on the diagonal", Kind::Sphere, {clear, 0.0f, 5.0f - clear}, "pieza",
+         clear - std::sqrt(1.5f * 1.5f - clear * clear)},
+        {"capsule end dipped into", Kind::CapsuleAlong, {0.0f, 0.0f, 2.6f}, "pared", kWallFace - kProbe - 2.6f},
+        {"capsule end just clear", Kind::CapsuleAlong, {0.0f, 0.0f, 2.4f}, "pieza", kGap},
+        {"crossways capsule dipped into", Kind::CapsuleAcross, {1.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
+        {"crossways capsule just clear", Kind::CapsuleAcross, {1.0f, 0.0f, 3.4f}, "pieza", kGap},
+        {"box face dipped into", Kind::Box, {0.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
+        {"box face just clear", Kind::Box, {0.0f, 0.0f, 3.4f}, "pieza", kGap},
+        {"one part of a body around the start", Kind::TwoPartBody, {0.0f, 0.0f, 5.0f}, "proa", 9.0f - 1.0f - kProbe - 5.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        makeBox(world, "pared", {0.0f, 0.0f, 20.0f}, {10.0f, 10.0f, 1.0f});
+        GameObject& piece = world.createObject("pieza");
+        piece.transform().setPosition({0.0f, 0.0f, 5.0f});
+        switch (c.kind) {
+            case Kind::Sphere:
+                piece.addComponent<SphereCollider>().setRadius(1.0f);
+                break;
+            case Kind::CapsuleAlong:
+            case Kind::CapsuleAcross: {
+                auto& capsule = piece.addComponent<CapsuleCollider>();
+                capsule.setRadius(1.0f);
+                capsule.setHeight(4.0f);
+                capsule.setAxis(c.kind == Kind::CapsuleAlong ? engine::CapsuleAxis::Z : engine::CapsuleAxis::X);
+                break;
+            }
+            case Kind::Box:
+                piece.addComponent<BoxCollider>().setSize(Vec3(2.0f));
+                break;
+            case Kind::TwoPartBody:
+                piece.addComponent<Rigidbody>().setUseGravity(false);
+                for (float z : {0.0f, 4.0f}) {
+                    GameObject& part = world.createObject(z == 0.0f ? "popa" : "proa", &piece.transform());
+                    part.transform().setLocalPosition({0.0f, 0.0f, z});
+                    part.addComponent<SphereCollider>().setRadius(1.0f);
+                }
+                break;
+        }
+        auto hit = world.system<Physics>().sphereCast(c.start, kProbe, {0.0f, 0.0f, 1.0f}, 50.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->name(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 0.02f);
+    }
 }
 
 TEST(Physics, LayerMasksChooseWhatACastSees) {
