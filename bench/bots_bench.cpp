@@ -3,13 +3,14 @@
 //    aiming, volleys), with their bullets in flight and one physics step;
 //  - the same frame with hits, afflictions and sinkings;
 //  - a 10-minute online match of the real match scene on map 0, seeded, with the player's ship
-//    sailing a loop and firing whenever its reload allows.
+//    sailing a loop and firing whenever its reload allows, and the resident memory it took.
 // Frame times are taken one by one; the counters give median and p99 in ms, casts per bot per
 // second by kind and step, active bullets and objects alive.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,22 @@ struct Partida {
         return n;
     }
 };
+
+// The process's resident memory now and at its peak, MB, from /proc/self/status.
+struct Residente {
+    double ahora = 0.0, pico = 0.0;
+};
+Residente memoriaResidente() {
+    Residente r;
+    std::ifstream estado("/proc/self/status");
+    std::string clave;
+    double kb = 0.0;
+    while (estado >> clave) {
+        if (clave == "VmRSS:" && estado >> kb) r.ahora = kb / 1024.0;
+        if (clave == "VmHWM:" && estado >> kb) r.pico = kb / 1024.0;
+    }
+    return r;
+}
 
 double percentil(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
@@ -233,6 +250,10 @@ void BM_Partida10Minutos(benchmark::State& state) {
         state.counters["volleys"] = p.jugador->auxNumDisparos;
         state.counters["hits"] = p.jugador->auxImpactosCausadas;
         state.counters["ship_alive"] = p.jugador->estaVivo ? 1 : 0;
+        // With --benchmark_filter=BM_Partida10Minutos the peak is the match's own.
+        const Residente memoria = memoriaResidente();
+        state.counters["rss_end_MB"] = memoria.ahora;
+        state.counters["rss_peak_MB"] = memoria.pico;
         informaSondeos(state, p, kBots * (frames / 60.0 + 3.0));
     }
 }

@@ -96,8 +96,7 @@ TEST(SinAsignaciones, FramesOfTheRealMatchAfterTheSpawnAllocateNothing) {
     ASSERT_TRUE(jugador.jugadorPreparado);
     auto* joystick = jugador.JoystickGO->getComponent<engine::Joystick>();
     // The ship's own frames: the bots are switched off (they hunt the ship and sink it, and their
-    // frames are counted by their own tests), and a hit on a bot would play a sound, whose entry
-    // in the engine's log of played sounds takes memory for long speaker names.
+    // frames are counted by their own tests).
     partida.pool().desactivaTodosLosBots();
     jugador.transform().setPosition({80.0f, jugador.posYVivo, -20.0f});
     auto navegaYDispara = [&](int frames, bool cuenta) {

@@ -43,9 +43,7 @@ void Audio::setOutput(AudioOutput* output) {
 
 void Audio::start(AudioSource& source, const AudioClip& clip, float sourceVolume, bool loop, bool oneShot) {
     const float level = std::clamp(sourceVolume, 0.0f, 1.0f) * std::clamp(volume, 0.0f, 1.0f);
-    played_.push_back(PlayedSound{clip.name, source.gameObject().name(), level, loop, oneShot,
-                                  world_.time().realtimeSinceStartup()});
-    if (played_.size() > kLogCapacity) played_.pop_front();
+    played_.add(clip.name, source.gameObject().name(), level, loop, oneShot, world_.time().realtimeSinceStartup());
     if (!oneShot) {
         std::erase_if(voices_, [&](const Voice& voice) { return voice.source == source.id(); });
         voices_.push_back(Voice{source.id(), source.handleAs<AudioSource>(), clip, loop});

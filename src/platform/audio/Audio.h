@@ -4,7 +4,6 @@
 // tests and headless runs see what played. AudioSource components play through it.
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,21 +12,13 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/SoundLog.h"
 #include "platform/core/Handle.h"
 #include "platform/core/World.h"
 
 namespace engine {
 
 class AudioSource;
-
-struct PlayedSound {
-    std::string clip;
-    std::string source;   // the source's object name
-    float volume = 1.0f;  // as sent to the speaker, 0..1
-    bool loop = false;
-    bool oneShot = false;
-    double time = 0.0;    // unscaled seconds since start-up
-};
 
 class Audio final : public WorldSystem {
 public:
@@ -43,7 +34,7 @@ public:
     float volume = 1.0f;  // the listener's: multiplies every sound, 0..1
 
     // Sounds started, oldest first.
-    const std::deque<PlayedSound>& played() const { return played_; }
+    const SoundLog& played() const { return played_; }
     int timesPlayed(std::string_view clip) const;
     void clearPlayed() { played_.clear(); }
 
@@ -61,7 +52,7 @@ public:
 private:
     World& world_;
     std::map<std::string, AudioClip, std::less<>> clips_;
-    std::deque<PlayedSound> played_;
+    SoundLog played_{kLogCapacity};
     AudioOutput* output_ = nullptr;
     struct Voice {  // a source's play voice
         std::uint64_t source = 0;
