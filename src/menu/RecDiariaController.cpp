@@ -4,8 +4,8 @@
 #include <string>
 
 #include "menu/BuscaObjeto.h"
-#include "menu/ColorSkin.h"
 #include "menu/MenuController.h"
+#include "menu/PremioSkin.h"
 #include "menu/regalosEspecialesController.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
@@ -154,27 +154,11 @@ bool RecDiariaController::pagaSkin(int dia) {
     }
     regalosEspecialesController* regalos = regalosScript.get();
     if (!regalos) return false;
-    constexpr int kRangoSorteado = -1;
-    const int indice = tipo == TipoSwipe::Bala        ? regalos->devuelveRegaloBala(kRangoSorteado)
-                       : tipo == TipoSwipe::Personaje ? regalos->devuelveRegaloPersonaje(kRangoSorteado)
-                                                      : regalos->devuelveRegaloBarco(kRangoSorteado);
-    if (indice == 0) return false;
-    const std::string clave = std::string(claves::clavesInventario[static_cast<std::size_t>(tipo)]) + std::to_string(indice);
     // The day's flag, written just before, is saved with the item.
-    if (MenuController* menu = menuScript.get()) menu->addObjetoAInventario(clave);
-    else {
-        world().prefs().setInt(clave, 1);
-        world().prefs().save();
-    }
-    activa(imagenSkinRecibidaGO, true);
-    if (const AlmacenGoController* almacen = almacenScript.get())
-        if (const auto item = almacen->catalogoMenu(tipo).elemento(indice)) {
-            if (engine::Image* imagen = imagenSkinRecibida.get()) {
-                imagen->sprite = item->sprite;
-                imagen->color = colorSkin::deSprite(item->sprite);
-            }
-            seteaRango(item->rango);
-        }
+    const auto skin = premioSkin::concede(world(), *regalos, menuScript.get(), almacenScript.get(), tipo);
+    if (!skin) return false;
+    premioSkin::muestra(*skin, imagenSkinRecibidaGO.get(), imagenSkinRecibida.get());
+    seteaRango(skin->rango);
     return true;
 }
 

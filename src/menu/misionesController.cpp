@@ -10,6 +10,7 @@
 #include "menu/MenuController.h"
 #include "menu/NombresMapas.h"
 #include "menu/NombresMenu.h"
+#include "menu/PremioSkin.h"
 #include "menu/regalosEspecialesController.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kRangosChequeados = 3;
 // The chest's kinds of skin, drawn 1..3.
-constexpr std::string_view kPrefijosRegalo[] = {claves::kPrefijoBarco, claves::kPrefijoBala, claves::kPrefijoPersonaje};
 constexpr TipoSwipe kTiposRegalo[] = {TipoSwipe::Barco, TipoSwipe::Bala, TipoSwipe::Personaje};
 
 void activa(const engine::Handle<engine::GameObject>& objeto, bool activo) {
@@ -275,24 +275,11 @@ bool misionesController::pagaSkinDelCofre(int clase) {
     if (!regalosScript) regalosScript = buscaObjeto::componente<regalosEspecialesController>(world(), kNombreRegalosEspeciales);
     regalosEspecialesController* regalos = regalosScript.get();
     if (!regalos) return false;
-    constexpr int kRangoSorteado = -1;  // the picker draws the rarity
-    const int indice = clase == 1   ? regalos->devuelveRegaloBarco(kRangoSorteado)
-                       : clase == 2 ? regalos->devuelveRegaloBala(kRangoSorteado)
-                                    : regalos->devuelveRegaloPersonaje(kRangoSorteado);
-    if (indice == 0) return false;
-    const std::size_t k = static_cast<std::size_t>(clase - 1);
-    const std::string clave = std::string(kPrefijosRegalo[k]) + std::to_string(indice);
-    if (MenuController* menu = menuScript.get()) menu->addObjetoAInventario(clave);
-    else {
-        world().prefs().setInt(clave, 1);
-        world().prefs().save();
-    }
-    activa(imagenSkinRecibidaGO, true);
-    if (const AlmacenGoController* almacen = almacenScript.get())
-        if (const auto item = almacen->catalogoMenu(kTiposRegalo[k]).elemento(indice)) {
-            if (engine::Image* imagen = imagenSkinRecibida.get()) imagen->sprite = item->sprite;
-            seteaRango(item->rango);
-        }
+    const auto skin = premioSkin::concede(world(), *regalos, menuScript.get(), almacenScript.get(),
+                                          kTiposRegalo[static_cast<std::size_t>(clase - 1)]);
+    if (!skin) return false;
+    premioSkin::muestra(*skin, imagenSkinRecibidaGO.get(), imagenSkinRecibida.get());
+    seteaRango(skin->rango);
     return true;
 }
 

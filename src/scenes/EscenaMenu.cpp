@@ -36,6 +36,7 @@
 #include "scenes/PanelRegalos.h"
 #include "scenes/PanelNivelNombre.h"
 #include "scenes/PantallaMapas.h"
+#include "scenes/PantallaTienda.h"
 #include "state/traduccionTextoFijoBasico.h"
 
 namespace escenas {
@@ -433,6 +434,7 @@ void construyeMenu(engine::World& world) {
     panelError::llena(world, hub.canvasGError->gameObject(), hub.canvasCargando->gameObject());
     panelMisiones::llena(world, hub.canvasMisiones->gameObject(), hub);
     panelRecompensaDiaria::llena(world, canvas, hub);
+    pantallaTienda::llena(world, hub);
 
     // The language buttons need the settings controller even before its overlay is built.
     if (!buscaObjeto::porNombre(world, kNombreAjustesControlador))

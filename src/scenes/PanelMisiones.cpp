@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/PanelPremio.h"
 
 namespace panelMisiones {
 namespace {
@@ -125,31 +126,10 @@ void creaPie(engine::World& world, engine::Transform& panel, misionesController&
 
 // The chest's reward: a skin picture with its rarity badge, or a coin with the amount.
 void creaPanelCofre(engine::World& world, engine::Transform& overlay, misionesController& misiones) {
-    GameObject& panel = creaUi(world, overlay, "panelCofreEspecial", Caja::centro(Vec2(0.0f), Vec2(460, 340)));
-    pinta(panel, kColorPanel);
-    engine::Transform& t = panel.transform();
-    creaTextoTraducido(world, t, "text_Fijo_HasRecibido", Caja::esquina(kArribaCentro, Vec2(0, -16), Vec2(420, 50)),
-                       kLetraCabecera);
-    GameObject& skin = creaUi(world, t, "imagenSkinRecibida", Caja::centro(Vec2(0, 10), Vec2(140, 140)));
-    misiones.imagenSkinRecibida = pinta(skin, kBlanco).handleAs<engine::Image>();
-    misiones.imagenSkinRecibidaGO = skin.handle();
-    const engine::Color colores[] = {kColorBronce, kColorPlata, kColorOro};
-    for (int r = 0; r < 3; ++r) {
-        GameObject& rango = creaUi(world, skin.transform(), "rango" + std::to_string(r + 1),
-                                   Caja::esquina(kArribaDerecha, Vec2(14, 14), Vec2(40, 40)));
-        pinta(rango, colores[r]).elliptical = true;
-        misiones.rangos[static_cast<std::size_t>(r)] = rango.handle();
-    }
-    GameObject& moneda = creaUi(world, t, "imagenMonedaRecibida", Caja::centro(Vec2(-70, 10), Vec2(90, 90)));
-    pinta(moneda, kColorMoneda).elliptical = true;
-    misiones.imagenMonedaRecibidaGO = moneda.handle();
-    GameObject& cantidad = creaUi(world, t, "textCantidadMonedasRecibida", Caja::centro(Vec2(60, 10), Vec2(180, 60)));
-    misiones.text_cantidadMonedas =
-        texto(world, cantidad.transform(), "text_cantidadMonedas", Caja::pantalla(), kLetraCabecera, kColorMoneda,
-              engine::Alignment::MiddleLeft);
-    misiones.textCantidadMonedasRecibidaGO = cantidad.handle();
-    creaBoton(world, t, "cierraPanelCofreEspecial", Caja::esquina(kAbajoCentro, Vec2(0, 16), Vec2(200, 56)), kColorMadera,
-              "text_fijo_ok", &BotonesMenu::cierraPanelCofreEspecial);
+    panelPremio::Piezas piezas;
+    GameObject& panel = panelPremio::crea(world, overlay, "panelCofreEspecial", "cierraPanelCofreEspecial",
+                                          &BotonesMenu::cierraPanelCofreEspecial, piezas);
+    panelPremio::conecta(misiones, piezas);
     panel.setActive(false);
     misiones.panelCofreEspecial = panel.handle();
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/PanelPremio.h"
 
 namespace panelRecompensaDiaria {
 namespace {
@@ -78,32 +79,10 @@ void creaPanelDias(engine::World& world, engine::Transform& canvas, RecDiariaCon
 void creaPanelRecogida(engine::World& world, engine::Transform& canvas, RecDiariaController& diaria) {
     GameObject& velo = creaUi(world, canvas, "panelRecompensaEspecial_Recogida", Caja::pantalla());
     pinta(velo, kColorVelo);
-    GameObject& panel = creaUi(world, velo.transform(), "recogida", Caja::centro(Vec2(0.0f), Vec2(460, 340)));
-    pinta(panel, kColorPanel);
-    engine::Transform& t = panel.transform();
-    creaTextoTraducido(world, t, "text_Fijo_HasRecibido", Caja::esquina(kArribaCentro, Vec2(0, -16), Vec2(420, 50)),
-                       kLetraCabecera);
-    GameObject& skin = creaUi(world, t, "imagenSkinRecibida", Caja::centro(Vec2(0, 10), Vec2(140, 140)));
-    diaria.imagenSkinRecibida = pinta(skin, kBlanco).handleAs<engine::Image>();
-    diaria.imagenSkinRecibidaGO = skin.handle();
-    const std::array<engine::Color, 3> colores{kColorBronce, kColorPlata, kColorOro};
-    for (int r = 0; r < 3; ++r) {
-        GameObject& rango = creaUi(world, skin.transform(), "rango" + std::to_string(r + 1),
-                                   Caja::esquina(kArribaDerecha, Vec2(14, 14), Vec2(40, 40)));
-        pinta(rango, colores[static_cast<std::size_t>(r)]).elliptical = true;
-        diaria.rangos[static_cast<std::size_t>(r)] = rango.handle();
-    }
-    GameObject& moneda = creaUi(world, t, "imagenMonedaRecibida", Caja::centro(Vec2(-70, 10), Vec2(90, 90)));
-    pinta(moneda, kColorMoneda).elliptical = true;
-    diaria.imagenMonedaRecibidaGO = moneda.handle();
-    GameObject& cantidad = creaUi(world, t, "textCantidadMonedasRecibida", Caja::centro(Vec2(80, 10), Vec2(180, 60)));
-    diaria.text_cantidadMonedas = creaTexto(world, cantidad.transform(), "text_cantidadMonedas", Caja::pantalla(),
-                                            kLetraCabecera, kColorMoneda, engine::Alignment::MiddleLeft)
-                                      .getComponent<engine::TextLabel>()
-                                      ->handleAs<engine::TextLabel>();
-    diaria.textCantidadMonedasRecibidaGO = cantidad.handle();
-    creaBoton(world, t, "cierraPanelRecompensaDiaria", Caja::esquina(kAbajoCentro, Vec2(0, 16), Vec2(200, 56)), kColorMadera,
-              "text_fijo_ok", &BotonesMenu::cierraPanelesDiaria);
+    panelPremio::Piezas piezas;
+    panelPremio::crea(world, velo.transform(), "recogida", "cierraPanelRecompensaDiaria", &BotonesMenu::cierraPanelesDiaria,
+                      piezas);
+    panelPremio::conecta(diaria, piezas);
     velo.setActive(false);
     diaria.panelRecompensaEspecial_Recogida = velo.handle();
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/PanelPremio.h"
 
 namespace panelRegalos {
 namespace {
@@ -35,20 +36,12 @@ void creaCelda(engine::World& world, engine::Transform& panel, int n, regalosEsp
     if (n <= 3) {
         creaTextoTraducido(world, t, kTitulosCelda[static_cast<std::size_t>(n - 1)],
                            Caja::esquina(kArribaCentro, Vec2(0, -6), Vec2(180, 34)), kLetraDetalle);
-        GameObject& skin = creaUi(world, t, prefijo + "ImgSkinGO", Caja::centro(Vec2(0, 0), Vec2(120, 120)));
-        e.imgSkin = pinta(skin, kBlanco).handleAs<engine::Image>();
-        e.imgSkinGO = skin.handle();
-        const std::array<engine::Color, 3> colores{kColorBronce, kColorPlata, kColorOro};
-        for (int r = 1; r <= 3; ++r) {
-            GameObject& badge = creaUi(world, skin.transform(), prefijo + "Ran" + std::to_string(r),
-                                       Caja::esquina(kArribaDerecha, Vec2(12, 12), Vec2(36, 36)));
-            pinta(badge, colores[static_cast<std::size_t>(r - 1)]).elliptical = true;
-            e.ran[static_cast<std::size_t>(r - 1)] = badge.handle();
-        }
+        engine::Image& skin = panelPremio::creaSkin(world, t, prefijo + "ImgSkinGO", Caja::centro(Vec2(0, 0), Vec2(120, 120)),
+                                                   prefijo + "Ran", "", e.ran);
+        e.imgSkin = skin.handleAs<engine::Image>();
+        e.imgSkinGO = skin.gameObject().handle();
     }
-    GameObject& moneda = creaUi(world, t, prefijo + "ImgMoneda", Caja::centro(Vec2(0, 10), Vec2(90, 90)));
-    pinta(moneda, kColorMoneda).elliptical = true;
-    e.imgMoneda = moneda.handle();
+    e.imgMoneda = panelPremio::creaMoneda(world, t, prefijo + "ImgMoneda", Caja::centro(Vec2(0, 10), Vec2(90, 90))).handle();
     e.textMonedas = creaTexto(world, t, prefijo + "TextMonedas", Caja::esquina(kAbajoCentro, Vec2(0, 8), Vec2(180, 40)),
                               kLetraDatos, kColorMoneda)
                         .getComponent<engine::TextLabel>()

@@ -1,0 +1,100 @@
+#include "scenes/PanelPremio.h"
+
+#include "menu/BotonesMenu.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "scenes/EscenaMenuUi.h"
+
+namespace panelPremio {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using namespace escenaMenuUi;
+
+constexpr Vec2 kPanel{460.0f, 340.0f};
+constexpr Vec2 kSkin{140.0f, 140.0f};
+constexpr Vec2 kMoneda{90.0f, 90.0f};
+constexpr float kLadoRango = 0.28f;  // a badge's side, share of the picture's width
+constexpr std::array<engine::Color, 3> kColoresRango{kColorBronce, kColorPlata, kColorOro};
+constexpr engine::Color kBordeMoneda{0.75f, 0.5f, 0.05f, 1.0f};
+constexpr engine::Color kBrilloDiamante{0.85f, 0.97f, 1.0f, 1.0f};
+
+// A picture that takes no presses, so buttons below a reward stay reachable.
+engine::Image& forma(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja,
+                     engine::Color color, bool disco) {
+    engine::Image& imagen = pinta(creaUi(world, padre, std::move(nombre), caja), color);
+    imagen.elliptical = disco;
+    imagen.raycastTarget = false;
+    return imagen;
+}
+
+// A share of the parent's rect: centre and size as fractions of it.
+Caja parte(Vec2 centro, Vec2 tamano) { return {centro - tamano * 0.5f, centro + tamano * 0.5f, Vec2(0.5f), Vec2(0.0f), Vec2(0.0f)}; }
+
+}  // namespace
+
+engine::Image& creaSkin(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja,
+                        const std::string& prefijoRango, const std::string& sufijoRango, Rangos& rangos) {
+    GameObject& skin = creaUi(world, padre, std::move(nombre), caja);
+    engine::Image& imagen = pinta(skin, kBlanco);
+    imagen.raycastTarget = false;
+    for (std::size_t r = 0; r < rangos.size(); ++r) {
+        engine::Image& rango = forma(world, skin.transform(), prefijoRango + std::to_string(r + 1) + sufijoRango,
+                                     parte(Vec2(1.0f - kLadoRango * 0.35f), Vec2(kLadoRango)), kColoresRango[r], true);
+        rangos[r] = rango.gameObject().handle();
+    }
+    return imagen;
+}
+
+engine::GameObject& creaMoneda(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja) {
+    engine::Image& borde = forma(world, padre, std::move(nombre), caja, kBordeMoneda, true);
+    forma(world, borde.transform(), "cara", parte(Vec2(0.5f), Vec2(0.8f)), kColorMoneda, true);
+    return borde.gameObject();
+}
+
+engine::GameObject& creaDiamante(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja) {
+    GameObject& diamante = creaUi(world, padre, std::move(nombre), caja);
+    // A cut stone: a wide crown over a narrowing pavilion, with a glint.
+    forma(world, diamante.transform(), "corona", parte(Vec2(0.5f, 0.68f), Vec2(0.9f, 0.3f)), kColorDiamante, false);
+    forma(world, diamante.transform(), "pabellon1", parte(Vec2(0.5f, 0.45f), Vec2(0.66f, 0.16f)), kColorDiamante, false);
+    forma(world, diamante.transform(), "pabellon2", parte(Vec2(0.5f, 0.3f), Vec2(0.4f, 0.14f)), kColorDiamante, false);
+    forma(world, diamante.transform(), "pabellon3", parte(Vec2(0.5f, 0.18f), Vec2(0.16f, 0.1f)), kColorDiamante, false);
+    forma(world, diamante.transform(), "brillo", parte(Vec2(0.33f, 0.72f), Vec2(0.16f, 0.12f)), kBrilloDiamante, false);
+    return diamante;
+}
+
+engine::GameObject& creaLlave(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja) {
+    GameObject& llave = creaUi(world, padre, std::move(nombre), caja);
+    forma(world, llave.transform(), "anillo", parte(Vec2(0.27f, 0.5f), Vec2(0.46f)), kColorLlave, true);
+    forma(world, llave.transform(), "hueco", parte(Vec2(0.27f, 0.5f), Vec2(0.2f)), kColorMarco, true);
+    forma(world, llave.transform(), "cana", parte(Vec2(0.68f, 0.5f), Vec2(0.6f, 0.12f)), kColorLlave, false);
+    forma(world, llave.transform(), "diente1", parte(Vec2(0.8f, 0.38f), Vec2(0.08f, 0.16f)), kColorLlave, false);
+    forma(world, llave.transform(), "diente2", parte(Vec2(0.94f, 0.38f), Vec2(0.08f, 0.2f)), kColorLlave, false);
+    return llave;
+}
+
+engine::GameObject& crea(engine::World& world, engine::Transform& padre, std::string nombre, std::string nombreCerrar,
+                         void (BotonesMenu::*cerrar)(), Piezas& piezas) {
+    GameObject& panel = creaUi(world, padre, std::move(nombre), Caja::centro(Vec2(0.0f), kPanel));
+    pinta(panel, kColorPanel);
+    engine::Transform& t = panel.transform();
+    creaTextoTraducido(world, t, "text_Fijo_HasRecibido", Caja::esquina(kArribaCentro, Vec2(0, -16), Vec2(420, 50)),
+                       kLetraCabecera);
+    engine::Image& skin = creaSkin(world, t, "imagenSkinRecibida", Caja::centro(Vec2(0, 10), kSkin), "rango", "", piezas.rangos);
+    piezas.imagenSkinRecibida = skin.handleAs<engine::Image>();
+    piezas.imagenSkinRecibidaGO = skin.gameObject().handle();
+    piezas.imagenMonedaRecibidaGO = creaMoneda(world, t, "imagenMonedaRecibida", Caja::centro(Vec2(-80, 10), kMoneda)).handle();
+    GameObject& cantidad = creaUi(world, t, "textCantidadMonedasRecibida", Caja::centro(Vec2(70, 10), Vec2(200, 60)));
+    piezas.text_cantidadMonedas = creaTexto(world, cantidad.transform(), "text_cantidadMonedas", Caja::pantalla(),
+                                            kLetraCabecera, kColorMoneda, engine::Alignment::MiddleLeft)
+                                      .getComponent<engine::TextLabel>()
+                                      ->handleAs<engine::TextLabel>();
+    piezas.textCantidadMonedasRecibidaGO = cantidad.handle();
+    creaBoton(world, t, std::move(nombreCerrar), Caja::esquina(kAbajoCentro, Vec2(0, 16), Vec2(200, 56)), kColorMadera,
+              "text_fijo_ok", cerrar);
+    return panel;
+}
+
+}  // namespace panelPremio
