@@ -1,6 +1,7 @@
 #include "scenes/PanelPremio.h"
 
 #include "menu/BotonesMenu.h"
+#include "menu/panelRecompensaEspecial.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -79,6 +80,7 @@ engine::GameObject& crea(engine::World& world, engine::Transform& padre, std::st
                          void (BotonesMenu::*cerrar)(), Piezas& piezas) {
     GameObject& panel = creaUi(world, padre, std::move(nombre), Caja::centro(Vec2(0.0f), kPanel));
     pinta(panel, kColorPanel);
+    panel.addComponent<panelRecompensaEspecial>();
     engine::Transform& t = panel.transform();
     creaTextoTraducido(world, t, "text_Fijo_HasRecibido", Caja::esquina(kArribaCentro, Vec2(0, -16), Vec2(420, 50)),
                        kLetraCabecera);

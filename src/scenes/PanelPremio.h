@@ -41,7 +41,7 @@ engine::GameObject& creaMoneda(engine::World& world, engine::Transform& padre, s
 engine::GameObject& creaDiamante(engine::World& world, engine::Transform& padre, std::string nombre, const escenaMenuUi::Caja& caja);
 engine::GameObject& creaLlave(engine::World& world, engine::Transform& padre, std::string nombre, const escenaMenuUi::Caja& caja);
 
-// The won panel under `padre`, all its parts shown; its OK button `nombreCerrar` runs `cerrar`.
+// The won panel under `padre`, all its parts shown, taking the interface's focus while it is shown; its OK button `nombreCerrar` runs `cerrar`.
 engine::GameObject& crea(engine::World& world, engine::Transform& padre, std::string nombre, std::string nombreCerrar,
                          void (BotonesMenu::*cerrar)(), Piezas& piezas);
 

@@ -8,6 +8,7 @@
 #include "menu/MenuController.h"
 #include "menu/NombresMapas.h"
 #include "menu/NombresMenu.h"
+#include "menu/panelRecompensaEspecial.h"
 #include "menu/regalosEspecialesController.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
@@ -60,6 +61,7 @@ void llena(engine::World& world, MenuController& hub) {
     GameObject* fondo = buscaObjeto::porNombre(world, kNombrePanelSuperCofre);
     if (!fondo) return;
     pinta(*fondo, kColorVelo);
+    fondo->addComponent<panelRecompensaEspecial>();
     GameObject& panel = creaUi(world, fondo->transform(), "superCofre", Caja::centro(Vec2(0.0f), kPanel));
     pinta(panel, kColorPanel);
     engine::Transform& t = panel.transform();
