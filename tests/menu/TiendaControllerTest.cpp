@@ -373,43 +373,41 @@ TEST(TiendaController, TheShopsButtonsOpenAChestAndRedeemACode) {
 
 }  // namespace
 
+#include "fixtures/CarpetaTemporal.h"
 #include "fixtures/VentanaPrueba.h"
 
 namespace {
-
-std::filesystem::path imagen(const std::string& nombre) {
-    return mundoMenu::archivoTemporal(nombre).replace_extension(".png");
-}
 
 // The shop over the harbour with its chest button lit while there are keys and greyed without;
 // the code tab, a code's reward panel and the chest's reward panel in turn.
 TEST(TiendaController, TheShopScreensAreDrawnReadably) {
     Tienda t("broadside-tienda-dibujo", [](engine::PreferenceStore& p) { p.setInt("llaves", 1); });
     ASSERT_TRUE(fixtures::abreVentanaOffscreen(t.world()));
+    const fixtures::CarpetaTemporal dir("broadside-tienda");
     ASSERT_TRUE(t.boton("botTienda").click());
     t.mundo->frames(2);
-    const auto conLlave = fixtures::capturaPantalla(t.world(), imagen("broadside-tienda"));
+    const auto conLlave = fixtures::capturaPantalla(t.world(), dir / "tienda.png");
     ASSERT_TRUE(conLlave);
     // The open-chest button's left end, clear of its label.
     const int x = conLlave->width / 2 - 360, y = conLlave->height / 2 + 170;
     const auto verde = conLlave->at(x, y);
     EXPECT_GT(verde.g, verde.r + 0.25f);
     t.tienda().activaCanvasCupon();
-    ASSERT_TRUE(fixtures::capturaPantalla(t.world(), imagen("broadside-tienda-cupon")));
+    ASSERT_TRUE(fixtures::capturaPantalla(t.world(), dir / "cupon.png"));
     t.tienda().textInputCupon->text = std::string(TiendaController::kTextosCodigo[1]);
     t.tienda().canjeaCupon();
-    ASSERT_TRUE(fixtures::capturaPantalla(t.world(), imagen("broadside-tienda-codigo")));
+    ASSERT_TRUE(fixtures::capturaPantalla(t.world(), dir / "codigo.png"));
     t.tienda().desactivaTodosCanvas();
     for (int draw : {0, 80, 1, 40, 3, 1, 9, 0}) t.azar().queueInt(draw);  // a ship skin and 6000 coins
     t.tienda().usaLlaveCofre();
-    const auto cofre = fixtures::capturaPantalla(t.world(), imagen("broadside-tienda-cofre"));
+    const auto cofre = fixtures::capturaPantalla(t.world(), dir / "cofre.png");
     ASSERT_TRUE(cofre);
     const auto oro = cofre->at(cofre->width / 2 + 150, cofre->height / 2 - 20);  // slot 2's coin
     EXPECT_GT(oro.r, 0.8f);
     EXPECT_GT(oro.g, 0.6f);
     EXPECT_LT(oro.b, 0.4f);
     t.tienda().desactivaElementosYPanelRecompensaLlave();
-    const auto sinLlave = fixtures::capturaPantalla(t.world(), imagen("broadside-tienda-sin-llave"));
+    const auto sinLlave = fixtures::capturaPantalla(t.world(), dir / "sin-llave.png");
     ASSERT_TRUE(sinLlave);
     const auto gris = sinLlave->at(x, y);
     EXPECT_LT(gris.g, verde.g - 0.1f) << "greyed while it cannot open a chest";
