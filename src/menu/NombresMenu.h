@@ -26,6 +26,8 @@ inline constexpr std::string_view kNombreImagenElemento = "ImagenElemento";
 inline constexpr std::string_view kNombreRango1 = "rango1";
 inline constexpr std::string_view kNombreRango2 = "rango2";
 inline constexpr std::string_view kNombreRango3 = "rango3";
+// The caption under a won skin's picture on the reward panels: the kind of item it is.
+inline constexpr std::string_view kNombreTipoSkin = "tipoSkin";
 inline constexpr std::string_view kNombreAspaSeleccionado = "aspaSeleccionado";
 inline constexpr std::string_view kNombreBloqueoPrecio = "bloqueoPrecio";
 

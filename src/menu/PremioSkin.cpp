@@ -1,15 +1,43 @@
 #include "menu/PremioSkin.h"
 
+#include "menu/BuscaObjeto.h"
 #include "menu/ColorSkin.h"
 #include "menu/MenuController.h"
+#include "menu/NombresMenu.h"
 #include "menu/regalosEspecialesController.h"
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 #include "state/AlmacenGoController.h"
 #include "state/ClavesPreferencias.h"
+#include "state/NombresEstado.h"
+#include "state/TraduccionController.h"
 
 namespace premioSkin {
+namespace {
+
+// The word a panel shows under a won skin, by kind.
+std::string_view claveTipo(TipoSwipe tipo) {
+    switch (tipo) {
+        case TipoSwipe::Barco: return "text_fijo_barco";
+        case TipoSwipe::Bala: return "text_Fijo_canones";
+        case TipoSwipe::Personaje: break;
+    }
+    return "text_fijo_Personaje";
+}
+
+void escribeTipo(const Skin& skin, engine::GameObject& objeto) {
+    for (engine::Transform* hijo : objeto.transform().children()) {
+        if (hijo->gameObject().name() != kNombreTipoSkin) continue;
+        engine::TextLabel* texto = hijo->gameObject().getComponent<engine::TextLabel>();
+        const TraduccionController* traducciones =
+            buscaObjeto::componente<TraduccionController>(objeto.world(), kNombreTraduccionesControlador).get();
+        if (texto && traducciones) texto->text = traducciones->devuelveTexto(claveTipo(skin.tipo));
+    }
+}
+
+}  // namespace
 
 std::optional<Skin> concede(engine::World& world, regalosEspecialesController& regalos, MenuController* menu,
                             const AlmacenGoController* almacen, TipoSwipe tipo) {
@@ -37,7 +65,10 @@ std::optional<Skin> concede(engine::World& world, regalosEspecialesController& r
 }
 
 void muestra(const Skin& skin, engine::GameObject* objeto, engine::Image* imagen) {
-    if (objeto) objeto->setActive(true);
+    if (objeto) {
+        objeto->setActive(true);
+        escribeTipo(skin, *objeto);
+    }
     if (!imagen) return;
     imagen->sprite = skin.sprite;
     imagen->color = colorSkin::deSprite(skin.sprite);

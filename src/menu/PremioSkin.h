@@ -32,7 +32,8 @@ struct Skin {
 std::optional<Skin> concede(engine::World& world, regalosEspecialesController& regalos, MenuController* menu,
                             const AlmacenGoController* almacen, TipoSwipe tipo);
 
-// Switches the picture's object on and gives it the skin's sprite and colour.
+// Switches the picture's object on and gives it the skin's sprite and colour, and its caption
+// (a child named kNombreTipoSkin, when there is one) the kind's word.
 void muestra(const Skin& skin, engine::GameObject* objeto, engine::Image* imagen);
 
 }  // namespace premioSkin

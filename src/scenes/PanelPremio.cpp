@@ -1,6 +1,7 @@
 #include "scenes/PanelPremio.h"
 
 #include "menu/BotonesMenu.h"
+#include "menu/NombresMenu.h"
 #include "menu/panelRecompensaEspecial.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
@@ -17,7 +18,7 @@ using namespace escenaMenuUi;
 constexpr Vec2 kPanel{460.0f, 340.0f};
 constexpr Vec2 kSkin{140.0f, 140.0f};
 constexpr Vec2 kMoneda{90.0f, 90.0f};
-constexpr float kLadoRango = 0.28f;  // a badge's side, share of the picture's width
+constexpr float kLadoRango = 0.3f;   // a badge's side, share of the picture's width
 constexpr std::array<engine::Color, 3> kColoresRango{kColorBronce, kColorPlata, kColorOro};
 constexpr engine::Color kBordeMoneda{0.75f, 0.5f, 0.05f, 1.0f};
 constexpr engine::Color kBrilloDiamante{0.85f, 0.97f, 1.0f, 1.0f};
@@ -44,8 +45,15 @@ engine::Image& creaSkin(engine::World& world, engine::Transform& padre, std::str
     for (std::size_t r = 0; r < rangos.size(); ++r) {
         engine::Image& rango = forma(world, skin.transform(), prefijoRango + std::to_string(r + 1) + sufijoRango,
                                      parte(Vec2(1.0f - kLadoRango * 0.35f), Vec2(kLadoRango)), kColoresRango[r], true);
+        auto& numero = *creaTextoFijo(world, rango.transform(), std::to_string(r + 1), kLetraDetalle).getComponent<engine::TextLabel>();
+        numero.color = kColorMarco;
         rangos[r] = rango.gameObject().handle();
     }
+    // Below the picture, as wide as it: the kind's word, written when a skin is shown.
+    creaTexto(world, skin.transform(), std::string(kNombreTipoSkin),
+              Caja{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 1.0f}, Vec2(0.0f, -2.0f), Vec2(60.0f, 30.0f)}, kLetraDetalle, kBlanco)
+        .getComponent<engine::TextLabel>()
+        ->wrap = false;
     return imagen;
 }
 

@@ -4,10 +4,10 @@
 
 #include "menu/BotonesMenu.h"
 #include "menu/BuscaObjeto.h"
-#include "menu/ColorSkin.h"
 #include "menu/MenuController.h"
 #include "menu/NombresMapas.h"
 #include "menu/NombresMenu.h"
+#include "menu/PremioSkin.h"
 #include "menu/TiendaController.h"
 #include "menu/regalosEspecialesController.h"
 #include "platform/core/World.h"
@@ -144,16 +144,13 @@ void creaPremio(engine::World& world, engine::Transform& panel, float x, GameObj
         ->text = cantidad;
 }
 
-// A skin a code gives: its catalogue picture, tinted like every won skin.
+// A skin a code gives: its catalogue picture, tinted and captioned like every won skin.
 void creaSkinDeCodigo(engine::World& world, engine::Transform& panel, float x, const AlmacenGoController* almacen, TipoSwipe tipo,
                       int indice) {
     panelPremio::Rangos rangos;
-    engine::Image& skin = panelPremio::creaSkin(world, panel, "skin", Caja::centro(Vec2(x, 20), kIconoPremio), "rango", "", rangos);
+    engine::Image& imagen = panelPremio::creaSkin(world, panel, "skin", Caja::centro(Vec2(x, 20), kIconoPremio), "rango", "", rangos);
     const auto item = almacen ? almacen->catalogoMenu(tipo).elemento(indice) : std::nullopt;
-    if (item) {
-        skin.sprite = item->sprite;
-        skin.color = colorSkin::deSprite(item->sprite);
-    }
+    premioSkin::muestra({tipo, indice, item ? item->sprite : "", item ? item->rango : 0}, &imagen.gameObject(), &imagen);
     for (std::size_t r = 0; r < rangos.size(); ++r) rangos[r]->setActive(item && item->rango == static_cast<int>(r) + 1);
 }
 
