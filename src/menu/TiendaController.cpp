@@ -100,10 +100,10 @@ void TiendaController::usaLlaveCofre() {
     menu->actualizaLlavesMenu();
     checkBotLlavesCofresActivo();
     menu->lanzaSonidoLlave();
-    generaRecompensaLlaveCofre();
+    generaRecompensaLlaveCofre(*menu);
 }
 
-void TiendaController::generaRecompensaLlaveCofre() {
+void TiendaController::generaRecompensaLlaveCofre(MenuController& menu) {
     for (RanuraCofre& ranura : ranuras) desactivaTodosRango(ranura);
     desactivaElementosYPanelRecompensaLlave();
     engine::Random& azar = world().random();
@@ -111,7 +111,6 @@ void TiendaController::generaRecompensaLlaveCofre() {
     const int b1 = azar.rangeInclusive(1, kTopeCantidad);
     const int a2 = azar.rangeInclusive(1, kTopeSorteo);
     const int b2 = azar.rangeInclusive(1, kTopeCantidad);
-    MenuController& menu = *hubParaPagar();  // checked by usaLlaveCofre
     pagaRanura(menu, ranuras[0], a1, b1);
     pagaRanura(menu, ranuras[1], a2, b2);
     MenuController::muestra(canvasRecompensaCofreLlave.get());

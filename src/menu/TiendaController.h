@@ -73,7 +73,7 @@ protected:
     void start() override;
 
 private:
-    void generaRecompensaLlaveCofre();
+    void generaRecompensaLlaveCofre(MenuController& menu);
     void pagaRanura(MenuController& menu, RanuraCofre& ranura, int a, int b);
     void muestraCantidad(RanuraCofre& ranura, const engine::Handle<engine::GameObject>& imagen, int cantidad);
     void pagaCodigo(MenuController& menu, int codigo);
