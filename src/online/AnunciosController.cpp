@@ -1,5 +1,7 @@
 #include "online/AnunciosController.h"
 
+#include <exception>
+
 #include "match/JugadorControlador.h"
 #include "match/NombresPartida.h"
 #include "match/ResumenController.h"
@@ -8,6 +10,7 @@
 #include "menu/NombresMenu.h"
 #include "menu/misionesController.h"
 #include "platform/core/World.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -30,6 +33,16 @@ JugadorControlador* jugadorDeLaEscena(engine::World& world) {
 }  // namespace
 
 void AnunciosController::awake() { world().keepAcrossLoads(gameObject()); }
+
+// The game needs nothing from the SDK once it is up, and plays on if it never comes up.
+void AnunciosController::start() {
+    try {
+        auto& anuncios = world().system<engine::Services>().advertising();
+        anuncios.initialize([] {});
+        anuncios.setRaiseEventsOnMainThread(true);
+    } catch (const std::exception&) {
+    }
+}
 
 void AnunciosController::ejecutaReward_Revivir() {
     JugadorControlador* jugador = jugadorDeLaEscena(world());

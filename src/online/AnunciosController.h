@@ -1,6 +1,7 @@
 #pragma once
 // The reward offers and adverts on the persistent object "AnunciosControlador", placed once in
-// the first scene: the grants the match and menu buttons call once the offer is taken.
+// the first scene: it starts the advertising SDK, and holds the grants the match and menu
+// buttons call once the offer is taken.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -21,6 +22,7 @@ public:
     // Developer hook: takes the player's ship straight to its summary; nothing without a ship.
     virtual void lanzaInterstitial();
     virtual void lanzaRewarded() {}
+    void test() {}
     // Revives the player's ship "Jugador" and counts the revive as one by advert.
     virtual void ejecutaReward_Revivir();
     // Pays the match reward once more on "panelResumen".
@@ -37,4 +39,5 @@ public:
 
 protected:
     void awake() override;  // the manager lives across scene loads
+    void start() override;  // starts the advertising SDK, once per process
 };

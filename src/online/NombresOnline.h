@@ -29,3 +29,14 @@ inline constexpr std::string_view kSeparadorCambioNombre = "--$--";
 inline constexpr std::string_view kLogPidiendoIdCustom = "Pidiendo idCustom";
 inline constexpr std::string_view kLogFormatoIncorrecto = "Formato de datos incorrecto: no se encontró el inicio del JSON.";
 inline constexpr std::string_view kLogIdCustomIgnorada = "ranking server: identity answer ignored";
+
+// The rating prompts and the services' start-up.
+inline constexpr std::string_view kLogTestLanzaReview = "Ojo estan saltando en el start-invoke las review!!! unir donde toca!";
+inline constexpr std::string_view kLogValoracionSolicitada = "Valoracion solcitada!! RateAndReview";
+inline constexpr std::string_view kLogValoraApp = "Valora app";
+inline constexpr std::string_view kLogReviewSinInformacion = "Store review: no review-flow information after asking again; launch skipped";
+inline constexpr std::string_view kEntornoServicios = "production";
+inline constexpr std::string_view kNombreMensajeGDRP = "MensajeGDRP";
+inline constexpr std::string_view kNombreServiciosOnline = "serviciosOnlineController";
+inline constexpr std::string_view kNombreInAppReview = "InAppReviewCTR";
+inline constexpr std::string_view kNombreBotValorar = "bot_Valorar";

@@ -1,16 +1,14 @@
 #pragma once
-// The summary's doubling offer chooser: each time its panel opens it shows the free doubling
-// button's container and hides the one-diamond one.
+// The summary's doubling offer chooser: each time its panel opens it marks the manager's
+// one-diamond doubling as on offer again, shows the free doubling button's container and hides
+// the one-diamond one.
 
-#include "platform/core/Component.h"
-#include "platform/core/Handle.h"
+#include "online/ElectorOfertaAnuncio.h"
 
-class checkAdDuplicarRecompensa final : public engine::Component {
+class checkAdDuplicarRecompensa final : public ElectorOfertaAnuncio {
 public:
-    engine::Handle<engine::GameObject> contBotonXDiamante;  // set in the scene
-    engine::Handle<engine::GameObject> contBotonGratis;
+    void checkDisponibilidadAnuncio() override;
 
 protected:
-    void awake() override;
     void onEnable() override;
 };

@@ -31,6 +31,7 @@
 #include "scenes/EscenasOnline.h"
 #include "scenes/PanelAjustes.h"
 #include "scenes/PanelError.h"
+#include "scenes/OfertasMenu.h"
 #include "scenes/PanelMisiones.h"
 #include "scenes/PanelRecompensaDiaria.h"
 #include "scenes/PanelRegalos.h"
@@ -63,6 +64,7 @@ constexpr Color kTejado{0.62f, 0.22f, 0.16f, 1.0f};
 constexpr Color kPiedra{0.55f, 0.55f, 0.58f, 1.0f};
 constexpr Color kAguaCascada{0.75f, 0.9f, 1.0f, 1.0f};
 constexpr Color kLuzCalida{1.0f, 0.75f, 0.4f, 1.0f};
+constexpr Color kColorOfertaDiamante{0.1f, 0.3f, 0.5f, 1.0f};  // dark enough for white text
 
 // --- the hub's clips: interface sounds, keys, animals; and the carousels' tap
 constexpr float kDuracionClipSegundos = 0.3f;
@@ -182,15 +184,21 @@ void creaBarraSuperior(engine::World& world, engine::Transform& canvas, MenuCont
     hub.canvasBloqueMonedas = monedas.addComponent<engine::CanvasGroup>().handleAs<engine::CanvasGroup>();
     hub.textoMonedas = creaContador(world, monedas.transform(), "iconoMoneda", "textoMonedas", kColorMoneda);
     hub.textoMonedas->gameObject().addComponent<AnimacionMonedas>();  // a gold flash at each change
-    GameObject& gratis = creaBoton(world, monedas.transform(), std::string(kNombreContMonedasGratis),
-                                   Caja::esquina(kArribaIzquierda, Vec2(220, 0), Vec2(112, 56)), kColorJugar, "",
-                                   &BotonesMenu::clicMonedasGratis);
+    // The two coin offers share one place: the reward offers show one of them or neither. The
+    // free one is green; the one that costs a diamond is dark with the diamond's mark on it.
+    const Caja ofertaMonedas = Caja::esquina(kArribaIzquierda, Vec2(220, 0), Vec2(160, 56));
+    GameObject& gratis = creaBoton(world, monedas.transform(), std::string(kNombreContMonedasGratis), ofertaMonedas,
+                                   kColorJugar, "", &BotonesMenu::clicMonedasGratis);
     creaTextoFijo(world, gratis.transform(), "+4000", kLetraBoton);
-    GameObject& diamante = creaBoton(world, monedas.transform(), std::string(kNombreContMonedasDiamante),
-                                     Caja::esquina(kArribaIzquierda, Vec2(340, 0), Vec2(112, 56)), kColorDiamante, "",
-                                     &BotonesMenu::clicMonedasXDiamante);
-    creaTextoFijo(world, diamante.transform(), "+4000", kLetraBoton);
-    diamante.setActive(false);  // the reward offers decide which of the two shows
+    GameObject& diamante = creaBoton(world, monedas.transform(), std::string(kNombreContMonedasDiamante), ofertaMonedas,
+                                     kColorOfertaDiamante, "", &BotonesMenu::clicMonedasXDiamante);
+    auto* precio = creaTexto(world, diamante.transform(), "texto", Caja::esquina(kIzquierdaCentro, Vec2(8, 0), Vec2(110, 56)),
+                             kLetraBoton, kBlanco).getComponent<engine::TextLabel>();
+    precio->text = "+4000";
+    precio->bold = true;
+    pinta(creaUi(world, diamante.transform(), "marcaDiamante", Caja::esquina(kDerechaCentro, Vec2(-12, 0), Vec2(26, 26))),
+          kColorDiamante).raycastTarget = false;
+    diamante.setActive(false);
 
     GameObject& cabecera = creaTexto(world, barra.transform(), "textoPanelActual",
                                      Caja::esquina(kArribaCentro, Vec2(0, -8), Vec2(300, 56)), kLetraCabecera, kBlanco);
@@ -435,6 +443,7 @@ void construyeMenu(engine::World& world) {
     panelMisiones::llena(world, hub.canvasMisiones->gameObject(), hub);
     panelRecompensaDiaria::llena(world, canvas, hub);
     pantallaTienda::llena(world, hub);
+    ofertasMenu::llena(world, hub.canvasElementosPrincipalEscondibles->transform(), hub);
 
     // The language buttons need the settings controller even before its overlay is built.
     if (!buscaObjeto::porNombre(world, kNombreAjustesControlador))

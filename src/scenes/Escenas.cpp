@@ -18,10 +18,12 @@
 #include "scenes/EscenasOnline.h"
 #include "scenes/PanelesJuego.h"
 #include "scenes/ObjetosCombate.h"
+#include "scenes/ServiciosArranque.h"
 #include "scenes/PlantillasPartida.h"
 #include "state/AlmacenGoController.h"
 #include "state/ConfiguracionController.h"
 #include "state/ErrorControlller.h"
+#include "state/IdentidadAplicacion.h"
 #include "state/NombresEscenas.h"
 #include "state/NombresEstado.h"
 #include "state/PreferenciasController.h"
@@ -49,6 +51,7 @@ void creaPoolObject(engine::World& world) {
 }  // namespace
 
 void registra(engine::World& world) {
+    world.device().setApplicationIdentifier(std::string(kIdentificadorAplicacion));
     // Templates live as long as the world: the cannon balls and their effects, the waves, the
     // bots, the muzzle rig and the power-up box.
     plantillasPartida::registra(world);
@@ -72,6 +75,7 @@ void construyePrimerEscena(engine::World& world) {
     world.createObject(std::string(kNombreConexionAMaster)).addComponent<conexionMaster>();
     escenasOnline::creaConexionServer(world);
     world.createObject(std::string(kNombreAnunciosControlador)).addComponent<AnunciosController>();
+    serviciosArranque::crea(world);
 }
 
 // The match. "Directional Light" comes before "Jugador", which finds it when created; the

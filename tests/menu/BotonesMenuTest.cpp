@@ -193,9 +193,11 @@ TEST(BotonesMenu, FreeCoinsPayOnlyOnceAMinuteHasPassed) {
             anuncios = &creaAnuncios(w);
         });
         mundo.frames(2);
+        engine::GameObject& gratis = *buscaObjeto::porNombre(*mundo.world, kNombreContMonedasGratis);
+        const bool mostrado = gratis.activeSelf();  // as the offer chooser left it
         mundo.botones(kNombreContMonedasGratis).clicMonedasGratis();
         EXPECT_EQ(anuncios->monedas4000, caso.paga ? 1 : 0);
-        EXPECT_EQ(buscaObjeto::porNombre(*mundo.world, kNombreContMonedasGratis)->activeSelf(), !caso.paga);
+        EXPECT_EQ(gratis.activeSelf(), caso.paga ? false : mostrado);
         if (caso.paga) {
             EXPECT_EQ(mundo.prefs().getString(claves::kUltimoAd4000Gratis), fechaBinaria::codifica(ahora));
         }

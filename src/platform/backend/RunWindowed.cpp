@@ -41,6 +41,7 @@ int runWindowed(World& world, const WindowOptions& options) {
     using Clock = std::chrono::steady_clock;
     Window& window = world.system<Window>();
     if (!window.open(options)) return 1;
+    world.device().useDesktopOpener();  // a person is at the screen: store pages go to the desktop
     const Application& application = world.system<Application>();
     Clock::time_point last = Clock::now();
     Clock::time_point nextFrame = last;

@@ -23,6 +23,11 @@ struct DisplaySettings {
 
 class Device {
 public:
+    Device() = default;
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     static constexpr int kDefaultFrameRate = 60;
 
@@ -47,10 +52,21 @@ public:
     // The language the system reports, by the engine's names (from LANG / LC_ALL / LC_MESSAGES).
     static std::string systemLanguage();
 
-    // Asks the system to open `url` (a store page, a web page). This build only records it and
-    // writes one log line naming it; nothing is launched.
+    // The game's store page is kStorePagePrefix followed by the application's identifier, the
+    // name the phone stores key it by ([A-Za-z0-9._]; the game sets it when it registers).
+    static constexpr std::string_view kStorePagePrefix = "market://details?id=";
+    const std::string& applicationIdentifier() const { return applicationIdentifier_; }
+    void setApplicationIdentifier(std::string identifier) { applicationIdentifier_ = std::move(identifier); }
+
+    // Asks the system to open `url`. It is recorded and logged; only the game's own store page
+    // (kStorePagePrefix + the application identifier) is ever opened, anything else is refused
+    // with a log line. Headless that is all; after useDesktopOpener the page goes to the
+    // desktop's opener, started as a child process without a shell and not waited for (a
+    // failure to start it is logged).
     void openUrl(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // A window run hands pages to `program` (looked up in PATH), given the URL as its one argument.
+    void useDesktopOpener(std::string program = "xdg-open") { opener_ = std::move(program); }
     // Where openUrl writes its line; the World attaches its own log.
     void attachLog(Log* log) { log_ = log; }
 
@@ -61,7 +77,14 @@ private:
     std::string language_ = "English";
     Clock clock_;
     std::vector<std::string> openedUrls_;
+    std::string applicationIdentifier_;
+    std::string opener_;             // empty: headless, pages are only logged
+    std::vector<int> openerChildren_;  // started openers not yet reaped (process ids)
     Log* log_ = nullptr;
+
+    bool isStorePage(std::string_view url) const;
+    void startOpener(const std::string& url);
+    void reapOpeners();
 };
 
 }  // namespace engine
