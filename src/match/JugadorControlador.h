@@ -356,11 +356,12 @@ public:
     engine::Handle<engine::AudioSource> altavozJugador;
     engine::AudioClip sonidoRuleta, sonidoLimiteAlcanzado;
 
-    void reviveJugador();
+    // Virtual so that tests record what the reward offers ask of the ship.
+    virtual void reviveJugador();
     void setAnimacionRevivir();
     void quitaAuraRevivir();
     void desconectaJugador();
-    void transicionRevivirASumario();
+    virtual void transicionRevivirASumario();
     void cierraJuegoSaleAlMenu();
     engine::Routine CargaMenu();
     void lanzaSonidoMadera(const std::string& motivo);

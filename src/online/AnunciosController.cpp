@@ -25,10 +25,8 @@ T* buscaDestino(engine::World& world, std::string_view nombre, engine::Handle<en
     return script.get();
 }
 
-JugadorControlador* jugadorDeLaEscena(engine::World& world) {
-    engine::GameObject* objeto = world.find(kNombreJugador);
-    return objeto ? objeto->getComponent<JugadorControlador>() : nullptr;
-}
+// The ship "Jugador" by its controller: its bullets in flight carry the same name.
+JugadorControlador* jugadorDeLaEscena(engine::World& world) { return world.findComponent<JugadorControlador>(); }
 
 }  // namespace
 
