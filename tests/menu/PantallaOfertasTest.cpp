@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "MundoMenu.h"
+#include "fixtures/CarpetaTemporal.h"
 #include "fixtures/VentanaPrueba.h"
 #include "menu/BuscaObjeto.h"
 #include "online/NombresOnline.h"
@@ -21,6 +22,7 @@ using mundoMenu::MundoMenu;
 
 struct PantallaOfertas {
     MundoMenu mundo;
+    fixtures::CarpetaTemporal carpeta{"broadside-ofertas"};
     std::filesystem::path archivo;
 
     PantallaOfertas(const std::string& nombre, bool gratis)
@@ -29,7 +31,7 @@ struct PantallaOfertas {
               w.prefs().setInt(claves::kDiamantes, 2);
               if (!gratis) w.prefs().setString(claves::kUltimoAd4000Gratis, fechaBinaria::codifica(w.device().now()));
           }),
-          archivo(mundoMenu::archivoTemporal("broadside-ofertas-" + nombre).replace_extension(".png")) {}
+          archivo(carpeta / (nombre + ".png")) {}
 
     // The colour drawn inside the named object's rectangle, near its left edge (clear of the
     // centred label) at half height. Screen rects count y up from the bottom.

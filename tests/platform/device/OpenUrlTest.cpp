@@ -2,8 +2,6 @@
 // window it goes to the desktop's opener as one argument, without a shell, and a failure to
 // start the opener is logged.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "fixtures/CarpetaTemporal.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -23,8 +22,6 @@ std::string paginaTienda() { return std::string(engine::Device::kStorePagePrefix
 class AbridorDePrueba : public ::testing::Test {
 protected:
     void SetUp() override {
-        carpeta = std::filesystem::path(::testing::TempDir()) / ("broadside-abridor-" + std::to_string(getpid()));
-        std::filesystem::create_directories(carpeta);
         programa = carpeta / "abridor";
         registro = carpeta / "abridor.args";
         std::ofstream(programa) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> \"$0.args\"\n";
@@ -32,7 +29,6 @@ protected:
         world.log().startCapture();
         world.device().setApplicationIdentifier(kIdentificador);
     }
-    void TearDown() override { std::filesystem::remove_all(carpeta); }
 
     // What the opener wrote, once it has written a line for `url` (the child is not waited for).
     std::string registroCon(const std::string& url) {
@@ -47,7 +43,8 @@ protected:
     }
 
     engine::World world;
-    std::filesystem::path carpeta, programa, registro;
+    fixtures::CarpetaTemporal carpeta{"broadside-abridor"};
+    std::filesystem::path programa, registro;
 };
 
 TEST_F(AbridorDePrueba, OnlyTheStorePageIsOpenedAndAsOneArgument) {
