@@ -245,9 +245,10 @@ TEST_P(Pantallas, TheMapScreenAndTheShopAreDrawnReadably) {
 
     juego.botones().clickTienda();
     juego.frames(kFramesAlAbrir);
+    juego.fotoClaves("tienda", {"text_fijo_Tienda", "text_fijo_AbrirCofre", "text_fijo_CanjearCodigo"});
     juego.botones().clickTienda_AbrirCofre();
     juego.frames(kFramesAlAbrir);
-    juego.fotoClaves("tienda", {});
+    juego.fotoClaves("tiendaCofreAbierto", {"text_Fijo_HasRecibido"});
 }
 
 // The leaderboard filled by the test ranking server: fifty rows and the player's own entry.
