@@ -127,6 +127,17 @@ void Painter::fillConvex(std::span<const Vec2> outline, Color color) {
     SDL_RenderGeometry(impl_->renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
+void Painter::fillVertices(std::span<const DrawVertex> vertices) {
+    if (vertices.size() < 3) return;
+    const float height = impl_->height();
+    auto& out = impl_->vertices;
+    out.clear();
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
+        for (std::size_t k = 0; k < 3; ++k)
+            out.push_back(SDL_Vertex{impl_->toSdl(vertices[i + k].position, height), sdlColor(vertices[i + k].color), {0, 0}});
+    SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
 void Painter::fillRect(const Rect& rect, Color color) {
     if (color.a <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) return;
     const SDL_Color c = sdlColor(color);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backend/PixelImage.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/Rect.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
     // A convex outline, filled as a fan.
     void fillConvex(std::span<const Vec2> outline, Color color);
     void fillRect(const Rect& rect, Color color);
+    // Triangles with a colour per vertex (three vertices each), positions in screen pixels.
+    void fillVertices(std::span<const DrawVertex> vertices);
     // `image` (straight alpha) stretched over `destination`, its colours multiplied by `tint`.
     // It is uploaded once per `key`; a key must always name the same picture.
     void drawImage(const PixelImage& image, std::uint64_t key, const Rect& destination, Color tint);

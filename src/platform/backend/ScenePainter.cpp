@@ -11,9 +11,11 @@
 #include "platform/backend/Painter.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawing.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/SpriteArt.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace engine {
@@ -82,7 +84,8 @@ void ScenePainter::draw(World& world, Painter& painter) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
     for (const Item& item : items_)
-        fill(view, &points_[item.first], item.count, item.glows ? item.color : lit(item.color, light), painter,
+        if (item.perVertex) fillPerVertex(view, item, item.glows ? Color{} : light, camera->nearClip, painter);
+        else fill(view, &points_[item.first], item.count, item.glows ? item.color : lit(item.color, light), painter,
              camera->nearClip);
 }
 
@@ -96,9 +99,39 @@ ScenePainter::Item& ScenePainter::addTriangles(int order, float depth, Color col
     return items_.emplace_back(item);
 }
 
+void ScenePainter::addDrawing(int order, float depth, const glm::mat4& toWorld, bool onXz) {
+    Item item{order, depth, Color{}, false, points_.size(), list_.vertices().size(), true};
+    colors_.resize(points_.size());
+    for (const DrawVertex& v : list_.vertices()) {
+        const Vec2 p = v.position;
+        const glm::vec4 local = onXz ? glm::vec4(p.x, 0.0f, p.y, 1.0f) : glm::vec4(p.x, p.y, 0.0f, 1.0f);
+        points_.push_back(Vec3(toWorld * local));
+        colors_.push_back(v.color);
+    }
+    items_.push_back(item);
+}
+
+void ScenePainter::fillPerVertex(const Camera::Projection& view, const Item& item, Color light, float nearClip,
+                                 Painter& painter) {
+    screenVertices_.clear();
+    for (std::size_t t = item.first; t + 2 < item.first + item.count; t += 3) {
+        const Vec3 a = view.worldToView(points_[t]), b = view.worldToView(points_[t + 1]),
+                   c = view.worldToView(points_[t + 2]);
+        if (a.z <= nearClip || b.z <= nearClip || c.z <= nearClip) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Vec3& corner = k == 0 ? a : (k == 1 ? b : c);
+            screenVertices_.push_back({view.viewToScreen(corner), lit(colors_[t + k], light)});
+        }
+    }
+    painter.fillVertices(screenVertices_);
+}
+
 void ScenePainter::collect(World& world, const Camera& camera, const Camera::Projection& view) {
     items_.clear();
     points_.clear();
+    colors_.clear();
+    const SpriteArt* art = world.findSystem<SpriteArt>();
+    const float seconds = world.time().time();
     const glm::mat4 facingCamera = glm::mat4_cast(camera.transform().rotation());
     for (const auto& object : world.objects()) {
         if (!object->activeInHierarchy() || object->destroyPending()) continue;
@@ -110,9 +143,19 @@ void ScenePainter::collect(World& world, const Camera& camera, const Camera::Pro
         const glm::mat4 toWorld = transform.localToWorld();
         for (const auto& component : object->components()) {
             if (!component->enabled()) continue;
-            if (const auto* shape = dynamic_cast<const ShapeRenderer*>(component.get())) {
+            if (const auto* drawing = dynamic_cast<const Drawing*>(component.get())) {
+                list_.clear();
+                drawing->paint(list_, seconds);
+                addDrawing(drawing->sortingOrder, depth, toWorld, true);
+            } else if (const auto* shape = dynamic_cast<const ShapeRenderer*>(component.get())) {
                 addTriangles(shape->sortingOrder, depth, shape->color, shape->triangles(), toWorld, true);
             } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+                list_.clear();
+                list_.setTint(sprite->color);
+                if (art && art->paint(sprite->sprite, list_, seconds)) {
+                    addDrawing(sprite->sortingOrder, depth, scaled(toWorld, sprite->size * 0.5f, false), false);
+                    continue;
+                }
                 addTriangles(sprite->sortingOrder, depth, sprite->color,
                              sprite->round ? std::span<const Vec2>(unitDisc()) : std::span<const Vec2>(kUnitQuad),
                              scaled(toWorld, sprite->size * 0.5f, false), false);

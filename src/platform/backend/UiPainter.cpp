@@ -10,6 +10,7 @@
 #include "platform/backend/Painter.h"
 #include "platform/backend/TextRenderer.h"
 #include "platform/core/World.h"
+#include "platform/render/SpriteArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -80,10 +81,19 @@ Rect turnedAboutY(const Rect& rect, const GameObject& object) {
     return Rect{Vec2(centre - half, rect.min.y), Vec2(centre + half, rect.max.y)};
 }
 
+// The art's unit square -1..1 stretched over the rect.
+void placeInRect(const DrawList& list, const Rect& rect, std::vector<DrawVertex>& out) {
+    out.clear();
+    const Vec2 centre = rect.center(), half = rect.size() * 0.5f;
+    for (const DrawVertex& v : list.vertices()) out.push_back({centre + v.position * half, v.color});
+}
+
 }  // namespace
 
 void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
     const UiSystem* ui = world.findSystem<UiSystem>();
+    const SpriteArt* art = world.findSystem<SpriteArt>();
+    const float seconds = world.time().time();
     UiLayout::walk(world, [&](const UiLayout::Node& node) {
         const float alpha = node.groups.alpha;
         const Rect rect = node.placement.screenRect();
@@ -93,11 +103,18 @@ void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
             if (!component->enabled()) continue;
             if (const auto* image = dynamic_cast<const Image*>(component.get())) {
                 const Rect picture = turnedAboutY(rect, *node.object);
-                Color color = image->sprite.empty() ? image->color : multiply(image->color, spriteHue(image->sprite));
+                const SpriteArt::Painter drawn = art && !image->sprite.empty() ? art->find(image->sprite) : nullptr;
+                Color color = image->sprite.empty() || drawn ? image->color : multiply(image->color, spriteHue(image->sprite));
                 if (button && !button->acceptsClicks()) color = multiply(color, button->disabledTint);
                 else if (button && ui && ui->isPressed(*button)) color = multiply(color, button->pressedTint);
                 color.a *= alpha;
-                if (image->elliptical) {
+                if (drawn) {
+                    list_.clear();
+                    list_.setTint(color);
+                    drawn(list_, image->sprite, seconds);
+                    placeInRect(list_, picture, vertices_);
+                    painter.fillVertices(vertices_);
+                } else if (image->elliptical) {
                     ellipse(picture, points_);
                     painter.fillConvex(points_, color);
                 } else if (image->fillMethod == FillMethod::Radial360) {

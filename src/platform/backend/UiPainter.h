@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Maths.h"
+#include "platform/render/DrawList.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
 
 private:
     std::vector<Vec2> points_;
+    DrawList list_;                       // a sprite's art, in its unit square
+    std::vector<DrawVertex> vertices_;    // the same placed on the screen
 };
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// An object drawn by code, seen from above: when the window draws a frame it asks each active
+// drawing for its picture on the object's x/z plane (metres, x right, z forward), placed, turned
+// and scaled with the object. Headless nobody asks, so a drawing costs a match nothing; and
+// `paint` only reads the game, it never changes it.
+//
+// The game subclasses it per kind of thing (a ship, a ball, an island) and draws from the
+// object's own components: its skin, speed, health, affliction, animation time.
+
+#include "platform/core/Component.h"
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+class Drawing : public Component {
+public:
+    int sortingOrder = 0;  // drawn after lower orders, whatever the distance
+    // A picture that never changes once made (an island, a map's coast): the painter may paint
+    // it once and keep its triangles, or bake it with the sea.
+    bool staticPicture = false;
+
+    // Adds this frame's picture to `list` (cleared by the caller), in the object's x/z plane.
+    // `seconds` is the world's time, for what moves by itself (sails, waves, flames).
+    virtual void paint(DrawList& list, float seconds) const = 0;
+};
+
+}  // namespace engine
