@@ -12,6 +12,7 @@
 #include "online/AnunciosController.h"
 #include "platform/core/World.h"
 #include "scenes/EscenaJuego.h"
+#include "scenes/dibujos/Dibujos.h"
 #include "scenes/HudClasificacion.h"
 #include "scenes/MapasPartida.h"
 #include "scenes/PanelResumen.h"
@@ -56,6 +57,7 @@ void registra(engine::World& world) {
     // bots, the muzzle rig and the power-up box.
     plantillasPartida::registra(world);
     mapasPartida::registra(world);
+    dibujos::registra(world);
 
     auto& scenes = world.scenes();
     scenes.add(std::string(kEscenaPrimera), construyePrimerEscena);
