@@ -46,7 +46,7 @@ soak: setup
 
 # Every screen in five languages, as PNGs for a person to look at.
 screens: build
-	ctest --test-dir $(BUILD) -R '^Idiomas/Pantallas\.' --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) -R '^(Idiomas/Pantallas|Dibujos)\.' --output-on-failure -j $(JOBS)
 	@echo "screens written under $(BUILD)/screens/<language>/"
 
 clean:

@@ -51,7 +51,7 @@ struct Partida {
         engine::GameObject& barco = world.createObject(std::string(kNombreJugador));
         barco.transform().setPosition({-500.0f, 0.5f, 0.0f});
         barco.addComponent<engine::Rigidbody>().setUseGravity(false);
-        plantillasPartida::agregaCasco(world, barco, engine::Color{});
+        plantillasPartida::agregaCasco(world, barco);
         world.instantiate(kPlantillaCanones, barco.transform().position(), engine::maths::identity(),
                           &barco.transform());
         jugador = &barco.addComponent<JugadorMudo>();

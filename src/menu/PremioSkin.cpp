@@ -71,7 +71,7 @@ void muestra(const Skin& skin, engine::GameObject* objeto, engine::Image* imagen
     }
     if (!imagen) return;
     imagen->sprite = skin.sprite;
-    imagen->color = colorSkin::deSprite(skin.sprite);
+    imagen->color = colorSkin::kSinTinte;
 }
 
 }  // namespace premioSkin

@@ -162,6 +162,6 @@ void regalosEspecialesController::pagaElemento(ElementoCofre& elemento, TipoSwip
     const auto& sprites = almacen->catalogoMenu(tipo).spritesMenu();
     if (indice < static_cast<int>(sprites.size())) {
         imagen->sprite = sprites[static_cast<std::size_t>(indice)];
-        imagen->color = colorSkin::deSprite(imagen->sprite);
+        imagen->color = colorSkin::kSinTinte;
     }
 }

@@ -44,7 +44,6 @@ constexpr int kCanvasCargandoOrden = 10;   // over the HUD
 // others to either side when hits come faster than a number lasts.
 constexpr std::array<float, 3> kDesplazamientoNumeros{0.0f, -110.0f, 110.0f};
 
-constexpr engine::Color kColorCascoJugador{0.2f, 0.45f, 0.85f, 1.0f};
 constexpr engine::Color kColorAura{0.45f, 0.85f, 1.0f, 0.35f};
 constexpr engine::Color kColorPanel{0.05f, 0.1f, 0.18f, 0.65f};
 constexpr engine::Color kColorFondoBarra{0.1f, 0.1f, 0.1f, 0.8f};
@@ -369,7 +368,7 @@ JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas
     enlaza(lector.variableJoystick, canvas.transform(), "JoystickGO");
     auto& multiples = barco.addComponent<textoMultiples>();
     enlaza(multiples.textoGO, canvas.transform(), "animMuerte_GO");
-    plantillasPartida::agregaCasco(world, barco, kColorCascoJugador);
+    plantillasPartida::agregaCasco(world, barco);
     world.instantiate(kPlantillaCanones, engine::Vec3(0.0f), engine::maths::identity(), &barco.transform());
     creaEfectosBarco(world, barco);
 

@@ -28,6 +28,7 @@
 #include "platform/ui/TextLabel.h"
 #include "scenes/Escenas.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/dibujos/Dibujos.h"
 #include "scenes/EscenasOnline.h"
 #include "scenes/PanelAjustes.h"
 #include "scenes/PanelError.h"
@@ -182,7 +183,7 @@ void creaBarraSuperior(engine::World& world, engine::Transform& canvas, MenuCont
     pinta(barra, kColorBarra);
     GameObject& monedas = creaUi(world, barra.transform(), "bloqueMonedas", Caja::esquina(kArribaIzquierda, Vec2(16, -8), Vec2(460, 56)));
     hub.canvasBloqueMonedas = monedas.addComponent<engine::CanvasGroup>().handleAs<engine::CanvasGroup>();
-    hub.textoMonedas = creaContador(world, monedas.transform(), "iconoMoneda", "textoMonedas", kColorMoneda);
+    hub.textoMonedas = creaContador(world, monedas.transform(), "iconoMoneda", "textoMonedas", dibujos::kSpriteMoneda);
     hub.textoMonedas->gameObject().addComponent<AnimacionMonedas>();  // a gold flash at each change
     // The two coin offers share one place: the reward offers show one of them or neither. The
     // free one is green; the one that costs a diamond is dark with the diamond's mark on it.
@@ -196,8 +197,8 @@ void creaBarraSuperior(engine::World& world, engine::Transform& canvas, MenuCont
                              kLetraBoton, kBlanco).getComponent<engine::TextLabel>();
     precio->text = "+4000";
     precio->bold = true;
-    pinta(creaUi(world, diamante.transform(), "marcaDiamante", Caja::esquina(kDerechaCentro, Vec2(-12, 0), Vec2(26, 26))),
-          kColorDiamante).raycastTarget = false;
+    dibuja(creaUi(world, diamante.transform(), "marcaDiamante", Caja::esquina(kDerechaCentro, Vec2(-12, 0), Vec2(26, 26))),
+           dibujos::kSpriteDiamante);
     diamante.setActive(false);
 
     GameObject& cabecera = creaTexto(world, barra.transform(), "textoPanelActual",
@@ -205,9 +206,9 @@ void creaBarraSuperior(engine::World& world, engine::Transform& canvas, MenuCont
     hub.textoPanelActual = cabecera.getComponent<engine::TextLabel>()->handleAs<engine::TextLabel>();
 
     GameObject& diamantes = creaUi(world, barra.transform(), "contDiamantes", Caja::esquina(kArribaDerecha, Vec2(-200, -8), Vec2(170, 56)));
-    hub.textoDiamantes = creaContador(world, diamantes.transform(), "iconoDiamante", "textoDiamantes", kColorDiamante);
+    hub.textoDiamantes = creaContador(world, diamantes.transform(), "iconoDiamante", "textoDiamantes", dibujos::kSpriteDiamante);
     GameObject& llaves = creaUi(world, barra.transform(), "contLlaves", Caja::esquina(kArribaDerecha, Vec2(-16, -8), Vec2(170, 56)));
-    hub.textoLlaves = creaContador(world, llaves.transform(), "iconoLlave", "textoLlaves", kColorLlave);
+    hub.textoLlaves = creaContador(world, llaves.transform(), "iconoLlave", "textoLlaves", dibujos::kSpriteLlave);
     auto& anim = llaves.addComponent<engine::Animation>();
     anim.clips.push_back({"llaveBrilla", 1.0f, true});
     anim.playAutomatically = false;
@@ -312,7 +313,7 @@ void creaPanelDatos(engine::World& world, engine::Transform& canvas, MenuControl
     icono2 = fila("imgMejora2", "textMejora2", "textMejora2b", -60);
     creaTexto(world, t, std::string(kNombreTextMejora3), Caja::esquina(kArribaIzquierda, Vec2(14, -104), Vec2(352, 70)),
               kLetraDetalle, kColorValor, engine::Alignment::UpperLeft);
-    pinta(creaUi(world, t, "iconoPrecio", Caja::esquina(kAbajoIzquierda, Vec2(14, 84), Vec2(30, 30))), kColorMoneda);
+    dibuja(creaUi(world, t, "iconoPrecio", Caja::esquina(kAbajoIzquierda, Vec2(14, 84), Vec2(30, 30))), dibujos::kSpriteMoneda);
     creaTexto(world, t, std::string(kNombreTxtPrecioElemento), Caja::esquina(kAbajoIzquierda, Vec2(52, 80), Vec2(160, 38)),
               kLetraDatos, kColorMoneda, engine::Alignment::MiddleLeft);
 

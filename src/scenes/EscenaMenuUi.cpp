@@ -36,6 +36,13 @@ engine::Image& pinta(engine::GameObject& objeto, engine::Color color) {
     return imagen;
 }
 
+engine::Image& dibuja(engine::GameObject& objeto, std::string_view sprite) {
+    auto& imagen = objeto.addComponent<engine::Image>();
+    imagen.sprite = std::string(sprite);
+    imagen.raycastTarget = false;
+    return imagen;
+}
+
 engine::GameObject& creaTexto(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja,
                               float letra, engine::Color color, engine::Alignment alineacion) {
     engine::GameObject& objeto = creaUi(world, padre, std::move(nombre), caja);
@@ -85,10 +92,10 @@ engine::CanvasGroup& creaOverlay(engine::World& world, engine::Transform& padre,
 }
 
 engine::Handle<engine::TextLabel> creaContador(engine::World& world, engine::Transform& padre, std::string nombreIcono,
-                                               std::string nombreTexto, engine::Color colorIcono) {
+                                               std::string nombreTexto, std::string_view spriteIcono) {
     engine::GameObject& icono = creaUi(world, padre, std::move(nombreIcono),
                                        Caja::esquina(engine::Vec2(0.0f, 0.5f), engine::Vec2(0.0f), engine::Vec2(kLadoIconoContador)));
-    pinta(icono, colorIcono);
+    dibuja(icono, spriteIcono);
     engine::GameObject& numero =
         creaTexto(world, padre, std::move(nombreTexto),
                   Caja{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {kLadoIconoContador * 0.5f + 4.0f, 0.0f},

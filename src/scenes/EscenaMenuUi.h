@@ -57,8 +57,6 @@ inline constexpr engine::Color kColorMadera{0.45f, 0.28f, 0.14f, 1.0f};
 inline constexpr engine::Color kColorJugar{0.13f, 0.55f, 0.24f, 1.0f};
 inline constexpr engine::Color kColorApagado{0.35f, 0.35f, 0.38f, 1.0f};
 inline constexpr engine::Color kColorMoneda{1.0f, 0.79f, 0.1f, 1.0f};
-inline constexpr engine::Color kColorDiamante{0.35f, 0.85f, 1.0f, 1.0f};
-inline constexpr engine::Color kColorLlave{0.9f, 0.6f, 0.25f, 1.0f};
 inline constexpr engine::Color kColorValor{0.75f, 0.95f, 0.75f, 1.0f};
 inline constexpr engine::Color kColorMarco{0.14f, 0.15f, 0.22f, 1.0f};
 inline constexpr engine::Color kColorCandado{0.0f, 0.0f, 0.0f, 0.55f};
@@ -94,6 +92,8 @@ struct Caja {
 
 engine::GameObject& creaUi(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja);
 engine::Image& pinta(engine::GameObject& objeto, engine::Color color);
+// An image drawn by its sprite's picture (a coin, a key...), taking no presses.
+engine::Image& dibuja(engine::GameObject& objeto, std::string_view sprite);
 engine::GameObject& creaTexto(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja,
                               float letra, engine::Color color,
                               engine::Alignment alineacion = engine::Alignment::MiddleCenter);
@@ -107,8 +107,8 @@ engine::GameObject& creaBoton(engine::World& world, engine::Transform& padre, st
                               engine::Color color, std::string_view claveEtiqueta, void (BotonesMenu::*handler)());
 // A hidden full-screen overlay: a canvas group at alpha 0 that neither blocks nor reacts.
 engine::CanvasGroup& creaOverlay(engine::World& world, engine::Transform& padre, std::string nombre);
-// An icon and a number on its right; the number's label.
+// An icon drawn by `spriteIcono` and a number on its right; the number's label.
 engine::Handle<engine::TextLabel> creaContador(engine::World& world, engine::Transform& padre, std::string nombreIcono,
-                                               std::string nombreTexto, engine::Color colorIcono);
+                                               std::string nombreTexto, std::string_view spriteIcono);
 
 }  // namespace escenaMenuUi

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/dibujos/Dibujos.h"
 #include "scenes/PanelPremio.h"
 
 namespace panelMisiones {
@@ -83,8 +84,8 @@ void creaFila(engine::World& world, engine::Transform& panel, int n, misionesCon
     recoger.setActive(false);
     fila.panelRecoger = recoger.handle();
 
-    pinta(creaUi(world, t, "monedaMision" + s, Caja::esquina(kDerechaCentro, Vec2(-110, 0), Vec2(26, 26))), kColorMoneda)
-        .elliptical = true;
+    dibuja(creaUi(world, t, "monedaMision" + s, Caja::esquina(kDerechaCentro, Vec2(-110, 0), Vec2(26, 26))),
+           dibujos::kSpriteMoneda);
     fila.txtRecompensa = texto(world, t, "txtRecompensa_m" + s, Caja::esquina(kDerechaCentro, Vec2(-14, 0), Vec2(90, 40)),
                                kLetraDatos, kColorMoneda, engine::Alignment::MiddleRight);
 }
@@ -97,7 +98,7 @@ void creaPie(engine::World& world, engine::Transform& panel, misionesController&
     for (int k = 0; k < misionesController::kNumMisiones; ++k) {
         GameObject& llave = creaUi(world, tira.transform(), "llave" + std::to_string(k + 1),
                                    Caja::esquina(Vec2(0.0f, 0.5f), Vec2(10.0f + k * 53.0f, 0.0f), Vec2(42, 42)));
-        pinta(llave, kColorLlave);
+        dibuja(llave, dibujos::kSpriteLlave);
         misiones.llaves[static_cast<std::size_t>(k)] = llave.handle();
     }
     misiones.contenedorLlaves = tira.handle();
@@ -116,9 +117,8 @@ void creaPie(engine::World& world, engine::Transform& panel, misionesController&
     GameObject& diamante = creaBoton(world, panel, "botReiniciarMisionesXDiamante",
                                      Caja::esquina(kArribaDerecha, Vec2(-20, y), Vec2(90, 52)), kColorMadera, "",
                                      &BotonesMenu::reiniciaMisionesXDiamante);
-    pinta(creaUi(world, diamante.transform(), "iconoDiamante", Caja::esquina(Vec2(0.0f, 0.5f), Vec2(10, 0), Vec2(28, 28))),
-          kColorDiamante)
-        .raycastTarget = false;
+    dibuja(creaUi(world, diamante.transform(), "iconoDiamante", Caja::esquina(Vec2(0.0f, 0.5f), Vec2(10, 0), Vec2(28, 28))),
+           dibujos::kSpriteDiamante);
     texto(world, diamante.transform(), "precioDiamante", Caja::esquina(kDerechaCentro, Vec2(-10, 0), Vec2(40, 40)),
           kLetraBoton, kBlanco, engine::Alignment::MiddleRight)
         ->text = "1";

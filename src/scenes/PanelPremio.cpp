@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/dibujos/Dibujos.h"
 
 namespace panelPremio {
 namespace {
@@ -20,8 +21,6 @@ constexpr Vec2 kSkin{140.0f, 140.0f};
 constexpr Vec2 kMoneda{90.0f, 90.0f};
 constexpr float kLadoRango = 0.3f;   // a badge's side, share of the picture's width
 constexpr std::array<engine::Color, 3> kColoresRango{kColorBronce, kColorPlata, kColorOro};
-constexpr engine::Color kBordeMoneda{0.75f, 0.5f, 0.05f, 1.0f};
-constexpr engine::Color kBrilloDiamante{0.85f, 0.97f, 1.0f, 1.0f};
 
 // A picture that takes no presses, so buttons below a reward stay reachable.
 engine::Image& forma(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja,
@@ -58,30 +57,15 @@ engine::Image& creaSkin(engine::World& world, engine::Transform& padre, std::str
 }
 
 engine::GameObject& creaMoneda(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja) {
-    engine::Image& borde = forma(world, padre, std::move(nombre), caja, kBordeMoneda, true);
-    forma(world, borde.transform(), "cara", parte(Vec2(0.5f), Vec2(0.8f)), kColorMoneda, true);
-    return borde.gameObject();
+    return dibuja(creaUi(world, padre, std::move(nombre), caja), dibujos::kSpriteMoneda).gameObject();
 }
 
 engine::GameObject& creaDiamante(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja) {
-    GameObject& diamante = creaUi(world, padre, std::move(nombre), caja);
-    // A cut stone: a wide crown over a narrowing pavilion, with a glint.
-    forma(world, diamante.transform(), "corona", parte(Vec2(0.5f, 0.68f), Vec2(0.9f, 0.3f)), kColorDiamante, false);
-    forma(world, diamante.transform(), "pabellon1", parte(Vec2(0.5f, 0.45f), Vec2(0.66f, 0.16f)), kColorDiamante, false);
-    forma(world, diamante.transform(), "pabellon2", parte(Vec2(0.5f, 0.3f), Vec2(0.4f, 0.14f)), kColorDiamante, false);
-    forma(world, diamante.transform(), "pabellon3", parte(Vec2(0.5f, 0.18f), Vec2(0.16f, 0.1f)), kColorDiamante, false);
-    forma(world, diamante.transform(), "brillo", parte(Vec2(0.33f, 0.72f), Vec2(0.16f, 0.12f)), kBrilloDiamante, false);
-    return diamante;
+    return dibuja(creaUi(world, padre, std::move(nombre), caja), dibujos::kSpriteDiamante).gameObject();
 }
 
 engine::GameObject& creaLlave(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja) {
-    GameObject& llave = creaUi(world, padre, std::move(nombre), caja);
-    forma(world, llave.transform(), "anillo", parte(Vec2(0.27f, 0.5f), Vec2(0.46f)), kColorLlave, true);
-    forma(world, llave.transform(), "hueco", parte(Vec2(0.27f, 0.5f), Vec2(0.2f)), kColorMarco, true);
-    forma(world, llave.transform(), "cana", parte(Vec2(0.68f, 0.5f), Vec2(0.6f, 0.12f)), kColorLlave, false);
-    forma(world, llave.transform(), "diente1", parte(Vec2(0.8f, 0.38f), Vec2(0.08f, 0.16f)), kColorLlave, false);
-    forma(world, llave.transform(), "diente2", parte(Vec2(0.94f, 0.38f), Vec2(0.08f, 0.2f)), kColorLlave, false);
-    return llave;
+    return dibuja(creaUi(world, padre, std::move(nombre), caja), dibujos::kSpriteLlave).gameObject();
 }
 
 engine::GameObject& crea(engine::World& world, engine::Transform& padre, std::string nombre, std::string nombreCerrar,

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/dibujos/Dibujos.h"
 #include "scenes/PanelPremio.h"
 
 namespace panelRecompensaDiaria {
@@ -28,7 +29,6 @@ constexpr Vec2 kTile{128.0f, 200.0f};
 constexpr float kPasoTile = 138.0f;
 constexpr engine::Color kColorVerde{0.15f, 0.6f, 0.25f, 1.0f};
 constexpr engine::Color kColorCheck{0.3f, 0.95f, 0.4f, 1.0f};
-constexpr engine::Color kColorSkinDia{0.55f, 0.4f, 0.85f, 1.0f};
 
 bool esDiaDeSkin(int dia) { return dia == 3 || dia == 5 || dia == 7; }
 
@@ -45,7 +45,7 @@ void creaTile(engine::World& world, engine::Transform& panel, int dia, RecDiaria
     creaTextoTraducido(world, tile.transform(), "text_dia" + std::to_string(dia) + "_fijo",
                        Caja::esquina(kArribaCentro, Vec2(0, -6), Vec2(120, 34)), kLetraDetalle);
     GameObject& icono = creaUi(world, tile.transform(), "premio", Caja::centro(Vec2(0, 4), Vec2(70, 70)));
-    pinta(icono, esDiaDeSkin(dia) ? kColorSkinDia : kColorMoneda).elliptical = !esDiaDeSkin(dia);
+    dibuja(icono, esDiaDeSkin(dia) ? dibujos::kSpriteCofre : dibujos::kSpriteMoneda);
     creaTexto(world, tile.transform(), "cantidad", Caja::esquina(kAbajoCentro, Vec2(0, 8), Vec2(120, 34)), kLetraDetalle,
               kColorMoneda)
         .getComponent<engine::TextLabel>()

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/dibujos/Dibujos.h"
 #include "state/traduccionTextoFijoBasico.h"
 
 namespace panelResumen {
@@ -78,12 +79,11 @@ void etiquetaTraducida(engine::World& world, std::string_view clave, engine::Tra
     o.addComponent<traduccionTextoFijoBasico>();
 }
 
-// A small gold coin: a disc with a darker rim.
+// A small gold coin.
 void moneda(engine::World& world, engine::Transform& padre, engine::Vec2 posicion, float diametro) {
-    engine::GameObject& borde = caja(world, "moneda", padre, posicion, engine::Vec2(diametro));
-    pinta(borde, kBorde).elliptical = true;
-    engine::GameObject& cara = caja(world, "caraMoneda", borde.transform(), engine::Vec2(0.0f), engine::Vec2(diametro * 0.78f));
-    pinta(cara, kOro).elliptical = true;
+    auto& imagen = caja(world, "moneda", padre, posicion, engine::Vec2(diametro)).addComponent<engine::Image>();
+    imagen.sprite = std::string(dibujos::kSpriteMoneda);
+    imagen.raycastTarget = false;
 }
 
 template <class Manejador>

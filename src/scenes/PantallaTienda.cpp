@@ -17,6 +17,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/dibujos/Dibujos.h"
 #include "scenes/PanelPremio.h"
 #include "state/AlmacenGoController.h"
 #include "state/NombresEstado.h"
@@ -33,8 +34,6 @@ constexpr Vec2 kTarjeta{390.0f, 330.0f};
 constexpr float kXTarjeta = 215.0f;
 constexpr Vec2 kBotonTarjeta{320.0f, 66.0f};
 constexpr Vec2 kIconoPremio{110.0f, 110.0f};
-constexpr engine::Color kColorCofre{0.5f, 0.3f, 0.13f, 1.0f};
-constexpr engine::Color kColorTapa{0.38f, 0.22f, 0.09f, 1.0f};
 constexpr engine::Color kColorPista{0.6f, 0.62f, 0.68f, 1.0f};  // a placeholder's grey
 constexpr engine::Color kColorCampo{0.02f, 0.03f, 0.06f, 1.0f};
 constexpr engine::Color kColorCupon{0.85f, 0.78f, 0.55f, 1.0f};
@@ -67,14 +66,9 @@ engine::Transform& creaPestana(engine::World& world, engine::Transform& padre, c
     return panel.transform();
 }
 
-// A closed chest drawn from rects: body, lid, iron band and lock.
+// A closed chest: body, lid band and lock.
 void creaCofre(engine::World& world, engine::Transform& padre) {
-    GameObject& cofre = creaUi(world, padre, "imagenCofre", Caja::centro(Vec2(0, 40), Vec2(190, 140)));
-    engine::Transform& t = cofre.transform();
-    sinToques(pinta(creaUi(world, t, "cuerpo", Caja{{0, 0}, {1, 0.62f}, Vec2(0.5f), Vec2(0.0f), Vec2(0.0f)}), kColorCofre));
-    sinToques(pinta(creaUi(world, t, "tapa", Caja{{0.04f, 0.62f}, {0.96f, 1}, Vec2(0.5f), Vec2(0.0f), Vec2(0.0f)}), kColorTapa));
-    sinToques(pinta(creaUi(world, t, "banda", Caja{{0, 0.56f}, {1, 0.68f}, Vec2(0.5f), Vec2(0.0f), Vec2(0.0f)}), kColorOro));
-    sinToques(pinta(creaUi(world, t, "cerradura", Caja::centro(Vec2(0, 0), Vec2(30, 38))), kColorMoneda));
+    dibuja(creaUi(world, padre, "imagenCofre", Caja::centro(Vec2(0, 40), Vec2(190, 140))), dibujos::kSpriteCofre);
 }
 
 // The open-chest card: the chest, and the button with the key count on its corner.

@@ -1,6 +1,7 @@
 #include "scenes/PlantillasPartida.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/ObjetosCombate.h"
+#include "scenes/dibujos/DibujoBala.h"
+#include "scenes/dibujos/DibujoBarco.h"
+#include "scenes/dibujos/DibujoCaja.h"
+#include "scenes/dibujos/DibujoHeroe.h"
 #include "state/TablaCatalogo.h"
 
 namespace plantillasPartida {
@@ -68,12 +73,9 @@ constexpr std::array<engine::Vec3, kNumBocasCanon> kPosicionesBocas{{
     {kLadoProa, 0, -kProa + 0.1f},    {0, 0, -kProa},               {-kLadoProa, 0, -kProa + 0.1f},
 }};
 
-constexpr float kDiametroBala = 0.35f;  // m, as drawn
 constexpr float kLadoCaja = 1.0f;       // m, the box and its trigger volume
 constexpr float kDiametroOnda = 1.0f;   // m at scale 1
 
-constexpr engine::Color kColorBala{0.1f, 0.1f, 0.1f, 1.0f};
-constexpr engine::Color kColorCaja{0.95f, 0.8f, 0.2f, 1.0f};
 constexpr engine::Color kColorOnda{1.0f, 1.0f, 1.0f, 0.6f};
 
 // Drawing order from above: waves under everything, then boxes, hulls, bullets.
@@ -257,7 +259,9 @@ engine::GameObject& construyeCaja(engine::World& world) {
     volumen.setSize(engine::Vec3(kLadoCaja));
     volumen.setTrigger(true);
     caja.addComponent<BoxPowerUpController>();
-    forma(caja, engine::Shape::Box, {kLadoCaja, kLadoCaja}, kColorCaja, kOrdenCaja);
+    auto& dibujo = caja.addComponent<DibujoCaja>();
+    dibujo.lado = kLadoCaja;
+    dibujo.sortingOrder = kOrdenCaja;
     return caja;
 }
 
@@ -265,10 +269,53 @@ engine::GameObject& construyeCaja(engine::World& world) {
 void registraBalas(engine::Templates& plantillas) {
     for (int p = 0; p < tablaCatalogo::numPlantillas(TipoSwipe::Bala); ++p) {
         std::string nombre = tablaCatalogo::nombrePlantilla(TipoSwipe::Bala, p);
-        plantillas.add(nombre, [nombre](engine::World& world) -> engine::GameObject& {
+        plantillas.add(nombre, [nombre, p](engine::World& world) -> engine::GameObject& {
             engine::GameObject& bala = plantillasBala::construyeBala(world, nombre);
-            forma(bala, engine::Shape::Circle, {kDiametroBala, kDiametroBala}, kColorBala, kOrdenBala);
+            auto& dibujo = bala.addComponent<DibujoBala>();
+            dibujo.plantilla = p;
+            dibujo.sortingOrder = kOrdenBala;
             return bala;
+        });
+    }
+}
+
+// The ship models the player's ship, the bots and the ship carousel show: each its skin's
+// drawing, which reads the state of the ship it hangs under.
+void registraBarcos(engine::Templates& plantillas) {
+    for (int p = 0; p < tablaCatalogo::numPlantillas(TipoSwipe::Barco); ++p) {
+        std::string nombre = tablaCatalogo::nombrePlantilla(TipoSwipe::Barco, p);
+        plantillas.add(nombre, [nombre, p](engine::World& world) -> engine::GameObject& {
+            engine::GameObject& modelo = world.createObject(nombre);
+            auto& dibujo = modelo.addComponent<DibujoBarco>();
+            dibujo.skin = p;
+            dibujo.sortingOrder = kOrdenCasco;
+            return modelo;
+        });
+    }
+}
+
+// The hero models of the hero carousel: the captain's portrait on the model's "Base", leaning
+// back to face the carousel's camera, which looks down on the quay from 16 m up and 12 m in front.
+constexpr std::string_view kNombreBaseHeroe = "Base";  // the part the carousel shows on its hero layer
+constexpr float kInclinacionRetrato = 0.6435f;  // rad from lying flat: atan(12 / 16)
+constexpr float kAlturaRetrato = 1.0f;          // m above the model's foot
+
+void registraHeroes(engine::Templates& plantillas) {
+    for (int p = 0; p < tablaCatalogo::numPlantillas(TipoSwipe::Personaje); ++p) {
+        std::string nombre = tablaCatalogo::nombrePlantilla(TipoSwipe::Personaje, p);
+        plantillas.add(nombre, [nombre, p](engine::World& world) -> engine::GameObject& {
+            engine::GameObject& modelo = world.createObject(nombre);
+            engine::GameObject& base = world.createObject(std::string(kNombreBaseHeroe), &modelo.transform());
+            base.transform().setLocalPosition({0.0f, kAlturaRetrato, 0.0f});
+            // Seen from the model's front: its x across the portrait toward the viewer's right
+            // (the model's -x), its z up the face, leaning back toward the model's +z.
+            const float c = std::cos(kInclinacionRetrato), s = std::sin(kInclinacionRetrato);
+            const glm::mat3 ejes(engine::Vec3(-1.0f, 0.0f, 0.0f), engine::Vec3(0.0f, s, c), engine::Vec3(0.0f, c, -s));
+            base.transform().setLocalRotation(glm::quat_cast(ejes));
+            auto& dibujo = base.addComponent<DibujoHeroe>();
+            dibujo.heroe = p;
+            dibujo.sortingOrder = kOrdenCasco;
+            return modelo;
         });
     }
 }
@@ -302,12 +349,6 @@ engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco)
     return casco;
 }
 
-engine::GameObject& agregaCasco(engine::World& world, engine::GameObject& barco, const engine::Color& color) {
-    engine::GameObject& casco = agregaCasco(world, barco);
-    forma(casco, engine::Shape::Capsule, {kAnchoCasco, kLargoCasco}, color, kOrdenCasco);
-    return casco;
-}
-
 engine::GameObject& construyeCanones(engine::World& world) {
     engine::GameObject& rig = world.createObject(std::string(kNombreRigCanones));
     for (int b = 0; b < kNumBocasCanon; ++b) {
@@ -322,6 +363,8 @@ void registra(engine::World& world) {
     engine::Templates& plantillas = world.templates();
     plantillasBala::registraEfectos(plantillas);
     registraBalas(plantillas);
+    registraBarcos(plantillas);
+    registraHeroes(plantillas);
     plantillas.add(std::string(kPlantillaOndaAgua), construyeOnda);
     plantillas.add(std::string(kPlantillaBot), construyeBot);
     plantillas.add(std::string(kPlantillaCanones), construyeCanones);

@@ -124,7 +124,7 @@ private:
         auto& cuerpo = barco->addComponent<engine::Rigidbody>();
         cuerpo.setUseGravity(false);
         cuerpo.setConstraints(engine::RigidbodyConstraints::FreezeAll);
-        plantillasPartida::agregaCasco(world, *barco, engine::Color{0.2f, 0.4f, 0.9f, 1.0f});
+        plantillasPartida::agregaCasco(world, *barco);
         jugador = &barco->addComponent<JugadorDePrueba>();
         // An 11 x 9 grid of spawn points between the blocks, clear of the island.
         for (int i = 0; i < 11; ++i)

@@ -85,7 +85,7 @@ struct Mundo {
         auto& cuerpo = barco.addComponent<engine::Rigidbody>();
         cuerpo.setUseGravity(false);
         cuerpo.setConstraints(engine::RigidbodyConstraints::FreezeAll);
-        plantillasPartida::agregaCasco(world, barco, engine::Color{});
+        plantillasPartida::agregaCasco(world, barco);
         world.instantiate(kPlantillaCanones, donde, barco.transform().rotation(), &barco.transform());
         return barco;
     }

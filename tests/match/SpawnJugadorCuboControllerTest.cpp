@@ -44,7 +44,7 @@ struct Escena {
         auto& cuerpo = b.addComponent<engine::Rigidbody>();
         cuerpo.setUseGravity(false);
         cuerpo.setConstraints(engine::RigidbodyConstraints::FreezeAll);
-        plantillasPartida::agregaCasco(world, b, engine::Color{});
+        plantillasPartida::agregaCasco(world, b);
         return b;
     }
     void paso() { fixtures::avanzarFrames(world, 2); }

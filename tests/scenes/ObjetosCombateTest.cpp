@@ -18,6 +18,8 @@
 #include "platform/ui/TextLabel.h"
 #include "scenes/ObjetosCombate.h"
 #include "scenes/PlantillasPartida.h"
+#include "scenes/dibujos/DibujoBarco.h"
+#include "scenes/dibujos/Paleta.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ constexpr int kAncho = 960;
 constexpr int kAlto = 540;
 constexpr engine::Color kNaranja{1.0f, 0.55f, 0.0f, 1.0f};
 constexpr engine::Color kVerdeBarra{0.285f, 0.839f, 0.0f, 1.0f};
-constexpr engine::Color kCasco{0.85f, 0.85f, 0.8f, 1.0f};
+constexpr engine::Color kCasco = paleta::kCubierta;  // the drawn ship's deck fills most of its hull
+constexpr int kSkinBarco = 10;
 
 bool parecido(const engine::Color& a, const engine::Color& b, float tolerancia = 0.12f) {
     return std::abs(a.r - b.r) < tolerancia && std::abs(a.g - b.g) < tolerancia && std::abs(a.b - b.b) < tolerancia;
@@ -59,7 +62,8 @@ TEST(ObjetosCombateEnPantalla, AShipShowsItsBarAndAnOrangeNumberAboveIt) {
     barco.transform().setPosition({4.0f, 0.5f, 6.0f});
     auto& jugador = barco.addComponent<JugadorDePrueba>();
     jugador.jugadorPreparado = true;
-    plantillasPartida::agregaCasco(world, barco, kCasco);
+    plantillasPartida::agregaCasco(world, barco);
+    world.createObject("modelo", &barco.transform()).addComponent<DibujoBarco>().skin = kSkinBarco;
     const objetosCombate::BarraVida barra = objetosCombate::construyeBarraVida(world, barco.transform());
     barra.relleno.fillAmount = 0.6f;
     barra.vidaActual.text = "60";
@@ -101,7 +105,7 @@ TEST(ObjetosCombateEnPantalla, AShipShowsItsBarAndAnOrangeNumberAboveIt) {
     };
     EXPECT_GT(cuenta(*imagen, alrededor(enNumero, 60, 30), kNaranja), 40) << "an orange number";
     EXPECT_GT(cuenta(*imagen, alrededor(enBarra, 70, 20), kVerdeBarra), 200) << "the bar's green fill";
-    EXPECT_GT(cuenta(*imagen, alrededor(casco, 30, 40), kCasco), 100) << "the hull";
+    EXPECT_GT(cuenta(*imagen, alrededor(casco, 30, 40), kCasco), 100) << "the hull's deck";
     // The fill shows 60 %: green a fifth of the way along the bar, not at nine tenths.
     const engine::Vec3 centroBarra = barra.objeto.transform().position();
     const float medioLargo = 1.5f;  // m, half the bar's 3 m

@@ -17,6 +17,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/dibujos/Dibujos.h"
 #include "state/StaticClass.h"
 #include "state/TraduccionController.h"
 
@@ -41,6 +42,7 @@ TEST(PanelResumen, DrawsTheRowsTotalAndButtonsReadably) {
 
     StaticClass::esOnline = false;
     TraduccionController::crea(world);
+    dibujos::registra(world);  // the coins' picture
     engine::GameObject& canvas = world.createObject("canvas");
     canvas.addComponent<engine::Canvas>();
     canvas.addComponent<engine::RectTransform>();

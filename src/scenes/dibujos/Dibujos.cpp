@@ -1,13 +1,69 @@
 // Every sprite the game draws by code, by name.
 #include "scenes/dibujos/Dibujos.h"
 
+#include <charconv>
+
 #include "platform/core/World.h"
 #include "platform/render/SpriteArt.h"
+#include "scenes/dibujos/DibujoBala.h"
+#include "scenes/dibujos/DibujoBarco.h"
+#include "scenes/dibujos/DibujoHeroe.h"
+#include "scenes/dibujos/DibujoObjetos.h"
+#include "scenes/dibujos/SkinsCatalogo.h"
 
 namespace dibujos {
+namespace {
+
+constexpr float kLlenaSprite = 1.9f;  // of the unit square's 2 across a skin's picture spans
+
+// A selector sprite: the ship bow up, idle in port.
+void pintaBarco(engine::DrawList& lista, std::string_view sprite, float segundos) {
+    const auto plantilla = plantillaDeSprite(TipoSwipe::Barco, sprite);
+    if (!plantilla) return;
+    lista.scale(engine::Vec2(kLlenaSprite / kLargoBarco));
+    dibujaBarco(lista, *plantilla, EstadoBarco{}, segundos);
+    lista.pop();
+}
+
+// A cannon skin's selector sprite: the ball, large, flying to the right with its trail behind it.
+void pintaBala(engine::DrawList& lista, std::string_view sprite, float segundos) {
+    const auto plantilla = plantillaDeSprite(TipoSwipe::Bala, sprite);
+    if (!plantilla) return;
+    constexpr float kRadioEnSprite = 0.3f;  // of the unit square's half-side
+    constexpr float kCentroEnSprite = 0.45f;
+    constexpr float kEstelaEnSprite = 1.4f;  // how far the trail reaches behind the ball's centre
+    const float escala = kRadioEnSprite / radioBala(*plantilla);
+    lista.translate({kCentroEnSprite, 0.0f});
+    lista.scale(engine::Vec2(escala));
+    dibujaBala(lista, *plantilla, {}, {1.0f, 0.0f}, segundos, kEstelaEnSprite / (escala * largoEstelaBala(*plantilla)));
+    lista.pop();
+    lista.pop();
+}
+
+void pintaHeroe(engine::DrawList& lista, std::string_view sprite, float segundos) {
+    if (const auto plantilla = plantillaDeSprite(TipoSwipe::Personaje, sprite)) dibujaHeroe(lista, *plantilla, segundos);
+}
+
+void pintaCofreRango(engine::DrawList& lista, std::string_view sprite, float) {
+    int rango = -1;
+    const std::string_view numero = sprite.substr(kSpriteCofreRango.size());
+    std::from_chars(numero.data(), numero.data() + numero.size(), rango);
+    dibujaCofre(lista, rango);
+}
+
+}  // namespace
 
 void registra(engine::World& world) {
-    [[maybe_unused]] engine::SpriteArt& art = world.system<engine::SpriteArt>();
+    engine::SpriteArt& art = world.system<engine::SpriteArt>();
+    art.add(tablaCatalogo::palabra(TipoSwipe::Barco), pintaBarco, true);
+    art.add(tablaCatalogo::palabra(TipoSwipe::Bala), pintaBala, true);
+    art.add(tablaCatalogo::palabra(TipoSwipe::Personaje), pintaHeroe, true);
+    art.add(kSpriteMoneda, [](engine::DrawList& lista, std::string_view, float) { dibujaMoneda(lista); });
+    art.add(kSpriteDiamante, [](engine::DrawList& lista, std::string_view, float) { dibujaDiamante(lista); });
+    art.add(kSpriteLlave, [](engine::DrawList& lista, std::string_view, float) { dibujaLlave(lista); });
+    art.add(kSpriteCofre, [](engine::DrawList& lista, std::string_view, float) { dibujaCofre(lista, -1); });
+    art.add(kSpriteCofreRango, pintaCofreRango, true);
+    art.add(kSpriteCajaPowerUp, [](engine::DrawList& lista, std::string_view, float s) { dibujaCajaPowerUp(lista, s); });
 }
 
 }  // namespace dibujos

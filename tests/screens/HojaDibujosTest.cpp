@@ -1,0 +1,234 @@
+// The game's drawings on sheets, written as PNGs beside the screens (`make screens`) for a person
+// to look at: every ship, cannon and hero skin as its selector sprite, the ships at the match
+// camera's size by day and by night, and a ship through its states. Each skin's picture must
+// differ from every other's of its kind in more than a small share of its pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixtures/VentanaPrueba.h"
+#include "platform/backend/PixelImage.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawing.h"
+#include "platform/render/Light.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/dibujos/DibujoBala.h"
+#include "scenes/dibujos/DibujoBarco.h"
+#include "scenes/dibujos/DibujoHeroe.h"
+#include "scenes/dibujos/Dibujos.h"
+#include "state/TablaCatalogo.h"
+
+namespace {
+
+constexpr int kAncho = 1280;
+constexpr int kAlto = 720;
+constexpr engine::Color kFondoHoja{0.16f, 0.2f, 0.26f, 1.0f};
+constexpr float kDiferenciaColor = 0.12f;  // a pixel differs when a channel differs by more
+constexpr float kParteDistinta = 0.03f;    // two skins differ in more than this share of a cell
+constexpr float kParteDibujada = 0.05f;    // a skin's picture covers more than this share of its cell
+// The match camera's distance from the ship it follows (20 m up, 8 m behind).
+const float kDistanciaCamara = std::sqrt(20.0f * 20.0f + 8.0f * 8.0f);
+
+std::filesystem::path carpetaHojas() { return std::filesystem::path(BROADSIDE_SCREENS_DIR) / "dibujos"; }
+
+// A cell of a sheet, pixels from the lower-left corner.
+struct Celda {
+    engine::Vec2 esquina;
+    engine::Vec2 lado;
+};
+
+// An offscreen window on a world with the game's sprite art.
+class Hoja {
+public:
+    Hoja() {
+        world.device().setScreenSize(kAncho, kAlto);
+        dibujos::registra(world);
+        abierta_ = fixtures::abreVentanaOffscreen(world);
+    }
+    bool abierta() const { return abierta_; }
+
+    // A screen canvas 1 unit a pixel, with a plain backdrop.
+    engine::GameObject& lienzo() {
+        engine::GameObject& objeto = world.createObject("lienzo");
+        auto& canvas = objeto.addComponent<engine::Canvas>();
+        canvas.referenceResolution = {static_cast<float>(kAncho), static_cast<float>(kAlto)};
+        objeto.addComponent<engine::RectTransform>();
+        engine::GameObject& fondo = world.createObject("fondo", &objeto.transform());
+        fondo.addComponent<engine::RectTransform>().stretchToParent();
+        fondo.addComponent<engine::Image>().color = kFondoHoja;
+        return objeto;
+    }
+
+    void sprite(engine::GameObject& lienzo, const std::string& nombre, const Celda& celda) {
+        engine::GameObject& objeto = world.createObject(nombre, &lienzo.transform());
+        auto& rect = objeto.addComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = engine::Vec2(0.0f);
+        rect.anchoredPosition = celda.esquina;
+        rect.sizeDelta = celda.lado;
+        objeto.addComponent<engine::Image>().sprite = nombre;
+    }
+
+    engine::PixelImage captura(const std::string& nombre) {
+        const auto archivo = carpetaHojas() / (nombre + ".png");
+        auto imagen = fixtures::capturaPantalla(world, archivo);
+        EXPECT_TRUE(imagen.has_value()) << archivo;
+        return imagen ? *imagen : engine::PixelImage(kAncho, kAlto);
+    }
+
+    engine::World world;
+
+private:
+    bool abierta_ = false;
+};
+
+// n cells of side `lado` in rows of `porFila`, from the top-left, `margen` apart.
+std::vector<Celda> rejilla(int n, int porFila, float lado, float margen) {
+    std::vector<Celda> celdas;
+    for (int i = 0; i < n; ++i) {
+        const float x = margen + static_cast<float>(i % porFila) * (lado + margen);
+        const float y = static_cast<float>(kAlto) - (margen + lado) * static_cast<float>(i / porFila + 1);
+        celdas.push_back({{x, y}, engine::Vec2(lado)});
+    }
+    return celdas;
+}
+
+// Share of the cell's pixels where the two pictures differ.
+float parteDistinta(const engine::PixelImage& imagen, const Celda& a, const Celda& b) {
+    const int lado = static_cast<int>(a.lado.x);
+    int distintos = 0;
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x) {
+            // Rows of the picture run from the top.
+            const auto fila = [&](const Celda& c) { return kAlto - 1 - (static_cast<int>(c.esquina.y) + y); };
+            const engine::Color p = imagen.at(static_cast<int>(a.esquina.x) + x, fila(a));
+            const engine::Color q = imagen.at(static_cast<int>(b.esquina.x) + x, fila(b));
+            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kDiferenciaColor) ++distintos;
+        }
+    return static_cast<float>(distintos) / static_cast<float>(lado * lado);
+}
+
+struct HojaSkins {
+    const char* nombre;
+    TipoSwipe tipo;
+    int porFila;
+    float lado;  // px
+};
+
+constexpr HojaSkins kHojasSkins[] = {
+    {"barcos", TipoSwipe::Barco, 9, 128.0f},
+    {"canones", TipoSwipe::Bala, 13, 88.0f},
+    {"heroes", TipoSwipe::Personaje, 8, 150.0f},
+};
+
+// Every selector sprite of each kind on a sheet; no two alike.
+TEST(Dibujos, EverySkinOfAKindIsDrawnUnlikeEveryOther) {
+    for (const HojaSkins& caso : kHojasSkins) {
+        SCOPED_TRACE(caso.nombre);
+        Hoja hoja;
+        if (!hoja.abierta()) GTEST_SKIP() << "no offscreen window";
+        engine::GameObject& lienzo = hoja.lienzo();
+        const int n = static_cast<int>(tablaCatalogo::filas(caso.tipo).size());
+        // One cell more than the skins: the last stays empty, the backdrop alone.
+        const std::vector<Celda> celdas = rejilla(n + 1, caso.porFila, caso.lado, 8.0f);
+        const Celda& vacia = celdas.back();
+        for (int m = 0; m < n; ++m)
+            hoja.sprite(lienzo, tablaCatalogo::nombreSpriteSelector(caso.tipo, m), celdas[static_cast<std::size_t>(m)]);
+        const engine::PixelImage imagen = hoja.captura(std::string("skins-") + caso.nombre);
+        for (int a = 0; a < n; ++a) {
+            const Celda& celda = celdas[static_cast<std::size_t>(a)];
+            EXPECT_GT(parteDistinta(imagen, celda, vacia), kParteDibujada)
+                << tablaCatalogo::nombreSpriteSelector(caso.tipo, a) << " draws next to nothing";
+            for (int b = a + 1; b < n; ++b)
+                EXPECT_GT(parteDistinta(imagen, celdas[static_cast<std::size_t>(a)], celdas[static_cast<std::size_t>(b)]), kParteDistinta)
+                    << tablaCatalogo::nombreSpriteSelector(caso.tipo, a) << " and "
+                    << tablaCatalogo::nombreSpriteSelector(caso.tipo, b) << " look alike";
+        }
+    }
+}
+
+// A ship in a fixed state, for the sheets.
+class BarcoFijo final : public engine::Drawing {
+public:
+    int skin = 0;
+    dibujos::EstadoBarco estado;
+    void paint(engine::DrawList& list, float seconds) const override { dibujos::dibujaBarco(list, skin, estado, seconds); }
+};
+
+// The match camera's view of a stretch of sea, straight down from its distance.
+void camaraPartida(engine::World& world, engine::Vec3 centro, bool noche) {
+    engine::GameObject& camara = world.createObject("camara");
+    camara.transform().setPosition(centro + engine::Vec3(0.0f, kDistanciaCamara, 0.0f));
+    camara.transform().setRotation(engine::maths::lookRotation({0.0f, -1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}));
+    camara.addComponent<engine::Camera>().fieldOfView = 50.0f;
+    engine::GameObject& sol = world.createObject("sol");
+    // By day the sun stands high; by night it is down and only the ambient light is left.
+    sol.transform().setRotation(engine::maths::lookRotation(noche ? engine::Vec3(0.0f, 1.0f, 0.2f) : engine::Vec3(0.2f, -1.0f, 0.3f)));
+    sol.addComponent<engine::Light>();
+}
+
+// All ships at the match camera's size, bow to the right, by day and by night.
+TEST(Dibujos, ShipsAtTheMatchCamerasSizeByDayAndNight) {
+    for (const bool noche : {false, true}) {
+        SCOPED_TRACE(noche ? "night" : "day");
+        Hoja hoja;
+        if (!hoja.abierta()) GTEST_SKIP() << "no offscreen window";
+        constexpr int kPorFila = 6;
+        constexpr float kPasoX = 5.8f, kPasoZ = 3.3f;  // m
+        for (int skin = 0; skin < dibujos::kNumSkinsBarco; ++skin) {
+            engine::GameObject& barco = hoja.world.createObject("barco" + std::to_string(skin));
+            barco.transform().setPosition({kPasoX * (static_cast<float>(skin % kPorFila) - 2.5f), 0.5f,
+                                           -kPasoZ * (static_cast<float>(skin / kPorFila) - 2.5f)});
+            barco.transform().setRotation(engine::maths::lookRotation({1.0f, 0.0f, 0.0f}));
+            auto& dibujo = barco.addComponent<BarcoFijo>();
+            dibujo.skin = skin;
+            dibujo.estado.equipo = skin == 10 ? dibujos::Equipo::Jugador : dibujos::Equipo::Bot;
+            dibujo.estado.velocidad = static_cast<float>(skin % 3) * 0.5f;
+        }
+        camaraPartida(hoja.world, {0.0f, 0.0f, 0.0f}, noche);
+        const engine::PixelImage imagen = hoja.captura(noche ? "barcos-partida-noche" : "barcos-partida-dia");
+        EXPECT_EQ(imagen.width, kAncho);
+    }
+}
+
+// One ship through its states at the match camera's size: speeds, damage, the three
+// afflictions and its sinking, each a column.
+TEST(Dibujos, AShipShowsItsStateAtTheMatchCamerasSize) {
+    Hoja hoja;
+    if (!hoja.abierta()) GTEST_SKIP() << "no offscreen window";
+    struct Caso {
+        const char* nombre;
+        dibujos::EstadoBarco estado;
+    };
+    std::vector<Caso> casos;
+    casos.push_back({"idle", {}});
+    casos.push_back({"half speed", {.velocidad = 0.5f}});
+    casos.push_back({"full speed", {.velocidad = 1.0f}});
+    casos.push_back({"damaged", {.vida = 0.3f}});
+    casos.push_back({"burning", {.fuego = true}});
+    casos.push_back({"iced", {.hielo = true}});
+    casos.push_back({"oiled", {.aceite = true}});
+    for (float p : {0.25f, 0.5f, 0.75f, 0.95f}) casos.push_back({"sinking", {.hundimiento = p}});
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        for (int fila = 0; fila < 2; ++fila) {
+            engine::GameObject& barco = hoja.world.createObject(casos[i].nombre);
+            barco.transform().setPosition({3.0f * (static_cast<float>(i) - 5.0f), 0.5f, fila == 0 ? 4.0f : -4.0f});
+            auto& dibujo = barco.addComponent<BarcoFijo>();
+            dibujo.skin = fila == 0 ? 22 : 4;
+            dibujo.estado = casos[i].estado;
+            dibujo.estado.equipo = fila == 0 ? dibujos::Equipo::Jugador : dibujos::Equipo::Bot;
+        }
+    }
+    camaraPartida(hoja.world, {0.0f, 0.0f, 0.0f}, false);
+    const engine::PixelImage imagen = hoja.captura("barco-estados");
+    EXPECT_EQ(imagen.width, kAncho);
+}
+
+}  // namespace
