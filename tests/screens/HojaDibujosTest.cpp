@@ -198,6 +198,38 @@ TEST(Dibujos, ShipsAtTheMatchCamerasSizeByDayAndNight) {
     }
 }
 
+// A ball in flight along +x with the given effect letters, for the sheets.
+class BalaFija final : public engine::Drawing {
+public:
+    int plantilla = 0;
+    std::string letras;
+    void paint(engine::DrawList& list, float seconds) const override {
+        dibujos::dibujaBala(list, plantilla, letras, {1.0f, 0.0f}, seconds);
+    }
+};
+
+// Every ball template at the match camera's size, in flight: the four effect balls and the
+// thirteen families in their four colours, then one ball with each effect letter's ring.
+TEST(Dibujos, BallsAtTheMatchCamerasSize) {
+    Hoja hoja;
+    if (!hoja.abierta()) GTEST_SKIP() << "no offscreen window";
+    constexpr int kPorFila = 8;
+    constexpr float kPasoX = 4.0f, kPasoZ = 2.4f;  // m
+    const std::vector<std::string> letras = {"f", "h", "b", "r", "fh", "br"};
+    const int n = tablaCatalogo::numPlantillas(TipoSwipe::Bala);
+    for (int i = 0; i < n + static_cast<int>(letras.size()); ++i) {
+        engine::GameObject& bala = hoja.world.createObject("bala" + std::to_string(i));
+        bala.transform().setPosition({kPasoX * (static_cast<float>(i % kPorFila) - 3.5f), 2.0f,
+                                      -kPasoZ * (static_cast<float>(i / kPorFila) - 3.5f)});
+        auto& dibujo = bala.addComponent<BalaFija>();
+        dibujo.plantilla = i < n ? i : tablaCatalogo::filas(TipoSwipe::Bala)[0].indicePrefab;
+        if (i >= n) dibujo.letras = letras[static_cast<std::size_t>(i - n)];
+    }
+    camaraPartida(hoja.world, {0.0f, 0.0f, 0.0f}, false);
+    const engine::PixelImage imagen = hoja.captura("balas-partida");
+    EXPECT_EQ(imagen.width, kAncho);
+}
+
 // One ship through its states at the match camera's size: speeds, damage, the three
 // afflictions and its sinking, each a column.
 TEST(Dibujos, AShipShowsItsStateAtTheMatchCamerasSize) {

@@ -145,7 +145,7 @@ void estrella(engine::DrawList& lista, float radio, float dentro, int puntas, fl
 void nucleo(engine::DrawList& lista, const Bala& b, float segundos) {
     const float r = b.familia.radio;
     const Color c = b.color;
-    if (b.familia.halo) lista.radialGradient({0.0f, 0.0f}, r * 2.1f, paleta::conAlfa(claro(c, 0.4f), 0.6f), paleta::conAlfa(c, 0.0f), 16);
+    if (b.familia.halo) lista.radialGradient({0.0f, 0.0f}, r * 2.1f, paleta::conAlfa(claro(c, 0.4f), 0.6f), paleta::conAlfa(c, 0.0f), 12);
     switch (b.familia.nucleo) {
         case Nucleo::Anillo:
             disco(lista, {0.0f, 0.0f}, r, c, kBorde);
@@ -253,7 +253,7 @@ void dibujaBala(engine::DrawList& lista, int plantilla, std::string_view letras,
     for (const char letra : letras) {
         const Color color = colorLetra(letra);
         if (color.a <= 0.0f) continue;
-        lista.ring({0.0f, 0.0f}, radio, radio + kAnchoAnilloEfecto, color, 20);
+        lista.ring({0.0f, 0.0f}, radio, radio + kAnchoAnilloEfecto, color, 14);
         radio += kAnchoAnilloEfecto * 1.4f;
     }
     lista.pop();

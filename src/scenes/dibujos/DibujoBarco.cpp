@@ -163,7 +163,7 @@ Contorno casco(const FilaFamilia& f) {
 // Part of a sail: across from u0 to u1 (-1..1 of its yard) and from v0 to v1 of its depth
 // (0 at the yard, 1 at the belly's edge). The yard is straight; the belly bows toward the bow.
 Contorno parteVela(float yarda, float ancho, float panza, float u0, float u1, float v0, float v1) {
-    constexpr int kTramos = 6;
+    constexpr int kTramos = 4;
     const auto punto = [&](float u, float v) {
         const float fondo = kFondoVela + panza * (1.0f - u * u);
         return Vec2(u * ancho * 0.5f, yarda + fondo * v);
@@ -219,7 +219,7 @@ void estela(engine::DrawList& lista, const FilaFamilia& f, float velocidad) {
 }
 
 void anilloJugador(engine::DrawList& lista) {
-    lista.ring({0.0f, 0.0f}, kRadioAnillo - kAnchoAnillo, kRadioAnillo, paleta::conAlfa(paleta::kEquipoJugador, 0.85f), 40);
+    lista.ring({0.0f, 0.0f}, kRadioAnillo - kAnchoAnillo, kRadioAnillo, paleta::conAlfa(paleta::kEquipoJugador, 0.85f), 28);
 }
 
 void manchaAceite(engine::DrawList& lista, const FilaFamilia& f, float segundos) {
@@ -388,7 +388,7 @@ void dibujaBarco(engine::DrawList& lista, int skin, const EstadoBarco& estado, f
     }
     for (int m = 0; m < f.mastiles; ++m) {
         const Vec2 mastil(0.0f, f.posMastiles[static_cast<std::size_t>(m)] * f.largo * 0.5f);
-        disco(lista, mastil, kRadioMastil, kMastilColor, 0.02f, 10);
+        disco(lista, mastil, kRadioMastil, kMastilColor, 0.02f, 8);
     }
     // The flag flies from the tallest mast: the middle one, or the only one.
     const int mayor = f.mastiles == 1 ? 0 : 1;
