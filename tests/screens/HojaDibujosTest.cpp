@@ -204,7 +204,7 @@ public:
     int plantilla = 0;
     std::string letras;
     void paint(engine::DrawList& list, float seconds) const override {
-        dibujos::dibujaBala(list, plantilla, letras, {1.0f, 0.0f}, seconds);
+        dibujos::dibujaBala(list, plantilla, letras, {.rumbo = {1.0f, 0.0f}}, seconds);
     }
 };
 

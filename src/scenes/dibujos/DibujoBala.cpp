@@ -241,13 +241,12 @@ Color colorLetra(char letra) {
 float largoEstelaBala(int plantilla) { return bala(plantilla).familia.largo; }
 float radioBala(int plantilla) { return bala(plantilla).familia.radio; }
 
-void dibujaBala(engine::DrawList& lista, int plantilla, std::string_view letras, Vec2 rumbo, float segundos, float parte) {
+void dibujaBala(engine::DrawList& lista, int plantilla, std::string_view letras, const VueloBala& vuelo, float segundos) {
     const Bala b = bala(plantilla);
+    lista.circle(vuelo.sombra, b.familia.radio, Color{0.0f, 0.0f, 0.0f, 0.25f}, 12);
     // The ball's frame: y along its flight.
-    const float angulo = std::atan2(rumbo.y, rumbo.x) - kPi * 0.5f;
-    lista.rotate(angulo);
-    lista.circle({0.08f, -0.08f}, b.familia.radio, Color{0.0f, 0.0f, 0.0f, 0.25f}, 12);
-    estela(lista, b, parte, segundos);
+    lista.rotate(std::atan2(vuelo.rumbo.y, vuelo.rumbo.x) - kPi * 0.5f);
+    estela(lista, b, vuelo.estela, segundos);
     nucleo(lista, b, segundos);
     float radio = b.familia.radio * 1.35f;
     for (const char letra : letras) {
@@ -261,14 +260,21 @@ void dibujaBala(engine::DrawList& lista, int plantilla, std::string_view letras,
 
 }  // namespace dibujos
 
+namespace {
+constexpr float kSombraBala = 0.08f;  // m the shadow falls right and down the screen
+}  // namespace
+
 void DibujoBala::paint(engine::DrawList& list, float seconds) const {
     const engine::GameObject& bala = gameObject();
-    engine::Vec2 rumbo(0.0f, 1.0f);
+    dibujos::VueloBala vuelo;
     if (const auto* cuerpo = bala.getComponent<engine::Rigidbody>()) {
         const engine::Vec3 local = transform().inverseTransformDirection(cuerpo->velocity());
         const float rapidez = std::sqrt(local.x * local.x + local.z * local.z);
-        if (rapidez > 1e-3f) rumbo = engine::Vec2(local.x, local.z) / rapidez;
+        if (rapidez > 1e-3f) vuelo.rumbo = engine::Vec2(local.x, local.z) / rapidez;
     }
+    // Toward the screen's lower right (world +x, -z), in the ball's own plane.
+    const engine::Vec3 sombra = transform().inverseTransformDirection(engine::Vec3(kSombraBala, 0.0f, -kSombraBala));
+    vuelo.sombra = {sombra.x, sombra.z};
     const auto* proyectil = bala.getComponent<PolygonProjectileScript>();
-    dibujos::dibujaBala(list, plantilla, proyectil ? std::string_view(proyectil->de) : std::string_view(), rumbo, seconds);
+    dibujos::dibujaBala(list, plantilla, proyectil ? std::string_view(proyectil->de) : std::string_view(), vuelo, seconds);
 }

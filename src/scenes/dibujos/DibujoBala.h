@@ -16,11 +16,16 @@ inline constexpr int kNumColoresBala = 4;  // Blue, Green, Purple, Red
 inline constexpr int kNumBalasEfecto = 4;  // steal life, ice, fire, oil
 
 // Ball template `plantilla` (0..55, the bullet registry's order) at the origin, flying along
-// `rumbo` (a unit vector in its plane) with its trail behind it, ringed by `letras`' effects
-// ("f" fire, "h" ice, "b" oil, "r" steal life); metres. `estela` shortens the trail to that
-// share of its length (a picture with little room for it).
-void dibujaBala(engine::DrawList& lista, int plantilla, std::string_view letras, engine::Vec2 rumbo, float segundos,
-                float estela = 1.0f);
+// the flight's `rumbo` (a unit vector in its plane) with its trail behind it, ringed by `letras`' effects
+// ("f" fire, "h" ice, "b" oil, "r" steal life); metres. Its shadow falls `sombra` away (toward
+// the screen's lower right, in the picture's plane); `estela` shortens the trail to that share
+// of its length (a picture with little room for it).
+struct VueloBala {
+    engine::Vec2 rumbo{0.0f, 1.0f};
+    engine::Vec2 sombra{0.08f, -0.08f};
+    float estela = 1.0f;
+};
+void dibujaBala(engine::DrawList& lista, int plantilla, std::string_view letras, const VueloBala& vuelo, float segundos);
 // How far the ball's trail reaches behind its centre, and the ball's radius, m.
 float largoEstelaBala(int plantilla);
 float radioBala(int plantilla);

@@ -122,7 +122,7 @@ constexpr float kRadioAnillo = 2.5f;        // the player's ring under the hull
 constexpr float kAnchoAnillo = 0.09f;
 constexpr float kLargoBanderin = 0.95f;     // the team pennant at the stern
 constexpr float kAnchoBanderin = 0.34f;
-constexpr Vec2 kBandera{0.34f, 0.5f};       // the masthead flag, across by along
+constexpr Vec2 kBandera{0.36f, 0.55f};      // the masthead flag, across by along
 constexpr float kOscurecerHundido = 0.55f;  // a ship gone under is this much darker
 constexpr float kEncogerHundido = 0.55f;
 constexpr float kEscoraHundido = 0.6f;      // its beam narrows this much toward one side
@@ -276,26 +276,28 @@ void banderin(engine::DrawList& lista, const FilaFamilia& f, Color color, float 
     lista.polygon(mitadIzquierda, color);
 }
 
+// The skin's flag flies aft from the mast's top: a swallow-tailed pennon in its accent colour
+// with a band of the sail's, waving.
 void banderaMastil(engine::DrawList& lista, const FilaBarco& b, Vec2 mastil, float segundos) {
-    const float ola = 0.05f * std::sin(segundos * 6.0f + mastil.y);
-    const Vec2 forma[5] = {{mastil.x - 0.02f, mastil.y},
-                           {mastil.x + kBandera.x * 0.5f + ola, mastil.y - kBandera.y * 0.5f},
-                           {mastil.x + ola * 2.0f, mastil.y - kBandera.y},
-                           {mastil.x - kBandera.x * 0.5f + ola, mastil.y - kBandera.y * 0.5f},
-                           {mastil.x - 0.02f, mastil.y}};
-    relleno(lista, std::span<const Vec2>(forma, 4), b.acento, kBorde * 0.6f);
-    lista.line(forma[0], forma[2], 0.06f, b.vela);
+    const float ola = 0.06f * std::sin(segundos * 6.0f + mastil.y);
+    const float ancho = kBandera.x * 0.5f, largo = kBandera.y;
+    const Vec2 forma[5] = {mastil + Vec2(-ancho, 0.0f), mastil + Vec2(ancho, 0.0f), mastil + Vec2(ancho + ola, -largo),
+                           mastil + Vec2(ola, -largo * 0.72f), mastil + Vec2(-ancho + ola, -largo)};
+    relleno(lista, forma, b.acento, kBorde * 0.6f);
+    lista.line(mastil + Vec2(0.0f, -0.04f), mastil + Vec2(ola * 0.5f, -largo * 0.6f), 0.08f, b.vela);
 }
 
 void danos(engine::DrawList& lista, int skin, const FilaFamilia& f, float segundos) {
     constexpr int kParches = 3;
     for (int i = 0; i < kParches; ++i) {
-        const Vec2 sitio((dispersa(skin, i) - 0.5f) * f.manga * 0.6f, (dispersa(skin, i + 7) - 0.55f) * f.largo * 0.6f);
-        lista.ellipse(sitio, {0.3f + 0.1f * dispersa(skin, i + 3), 0.24f}, kParche, 10);
-        lista.ellipse(sitio, {0.13f, 0.1f}, kAgujero, 8);
+        // Fore, amidships and aft, each a little off the centre line.
+        const Vec2 sitio((dispersa(skin, i) - 0.5f) * f.manga * 0.6f,
+                         (static_cast<float>(i) / (kParches - 1) - 0.55f + 0.1f * dispersa(skin, i + 7)) * f.largo * 0.6f);
+        lista.ellipse(sitio, {0.36f + 0.1f * dispersa(skin, i + 3), 0.28f}, kParche, 10);
+        lista.ellipse(sitio, {0.16f, 0.12f}, kAgujero, 8);
     }
     // A wisp of smoke drifting aft from the first patch.
-    const Vec2 origen((dispersa(skin, 0) - 0.5f) * f.manga * 0.6f, (dispersa(skin, 7) - 0.55f) * f.largo * 0.6f);
+    const Vec2 origen((dispersa(skin, 0) - 0.5f) * f.manga * 0.6f, (dispersa(skin, 7) * 0.1f - 0.55f) * f.largo * 0.6f);
     constexpr int kBocanadas = 3;
     for (int i = 0; i < kBocanadas; ++i) {
         const float fase = std::fmod(segundos * 0.8f + static_cast<float>(i) / kBocanadas, 1.0f);
@@ -378,7 +380,6 @@ void dibujaBarco(engine::DrawList& lista, int skin, const EstadoBarco& estado, f
     banda(lista, forma.span(), kAnchoTrim, paleta::kRareza[static_cast<std::size_t>(rango)]);
     portas(lista, f);
     cubierta(lista, f, forma, rango);
-    if (estado.vida < 0.5f) danos(lista, skin, f, segundos);
     banderin(lista, f, colorEquipo(estado.equipo, b), segundos);
 
     const float panza = kPanzaQuieta + (kPanzaPlena - kPanzaQuieta) * velocidad + kAleteo * std::sin(segundos * kRitmoAleteo);
@@ -394,6 +395,8 @@ void dibujaBarco(engine::DrawList& lista, int skin, const EstadoBarco& estado, f
     const int mayor = f.mastiles == 1 ? 0 : 1;
     banderaMastil(lista, b, {0.0f, f.posMastiles[static_cast<std::size_t>(mayor)] * f.largo * 0.5f}, segundos);
 
+    // Damage burns through deck and sails alike.
+    if (estado.vida < 0.5f) danos(lista, skin, f, segundos);
     if (estado.hielo) escarcha(lista, skin, forma, f, segundos);
     if (estado.fuego) llamas(lista, skin, f, segundos);
     lista.pop();

@@ -35,7 +35,8 @@ void pintaBala(engine::DrawList& lista, std::string_view sprite, float segundos)
     const float escala = kRadioEnSprite / radioBala(*plantilla);
     lista.translate({kCentroEnSprite, 0.0f});
     lista.scale(engine::Vec2(escala));
-    dibujaBala(lista, *plantilla, {}, {1.0f, 0.0f}, segundos, kEstelaEnSprite / (escala * largoEstelaBala(*plantilla)));
+    const VueloBala vuelo{.rumbo = {1.0f, 0.0f}, .estela = kEstelaEnSprite / (escala * largoEstelaBala(*plantilla))};
+    dibujaBala(lista, *plantilla, {}, vuelo, segundos);
     lista.pop();
     lista.pop();
 }
