@@ -59,6 +59,7 @@ constexpr Color kBlanco{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGrisHumo = paleta::rgb(0x9A9A9A);
 constexpr float kBorde = 0.03f;
 constexpr float kAnchoAnilloEfecto = 0.045f;
+constexpr int kLados = 12;  // of a ball's disc: round enough from 8 px in the match to a carousel's close-up
 
 struct Bala {
     const FilaFamiliaBala& familia;
@@ -145,30 +146,30 @@ void estrella(engine::DrawList& lista, float radio, float dentro, int puntas, fl
 void nucleo(engine::DrawList& lista, const Bala& b, float segundos) {
     const float r = b.familia.radio;
     const Color c = b.color;
-    if (b.familia.halo) lista.radialGradient({0.0f, 0.0f}, r * 2.1f, paleta::conAlfa(claro(c, 0.4f), 0.6f), paleta::conAlfa(c, 0.0f), 12);
+    if (b.familia.halo) lista.radialGradient({0.0f, 0.0f}, r * 2.1f, paleta::conAlfa(claro(c, 0.4f), 0.6f), paleta::conAlfa(c, 0.0f), 10);
     switch (b.familia.nucleo) {
         case Nucleo::Anillo:
-            disco(lista, {0.0f, 0.0f}, r, c, kBorde);
-            lista.circle({0.0f, 0.0f}, r * 0.5f, kBlanco, 12);
+            disco(lista, {0.0f, 0.0f}, r, c, kBorde, kLados);
+            lista.circle({0.0f, 0.0f}, r * 0.5f, kBlanco, 10);
             lista.circle({0.0f, 0.0f}, r * 0.28f, kHierro, 10);
             break;
         case Nucleo::Vacio:
-            disco(lista, {0.0f, 0.0f}, r, claro(c, 0.2f), kBorde);
-            lista.circle({0.0f, 0.0f}, r * 0.72f, paleta::rgb(0x0A0A0A), 14);
+            disco(lista, {0.0f, 0.0f}, r, claro(c, 0.2f), kBorde, kLados);
+            lista.circle({0.0f, 0.0f}, r * 0.72f, paleta::rgb(0x0A0A0A), 10);
             lista.arc({0.0f, 0.0f}, r * 0.4f, r * 0.58f, segundos * 6.0f, 2.2f, c, 8);
             break;
         case Nucleo::Hierro:
-            disco(lista, {0.0f, 0.0f}, r, kHierro, kBorde);
-            lista.ring({0.0f, 0.0f}, r * 0.3f, r * 0.82f, c, 16);
+            disco(lista, {0.0f, 0.0f}, r, kHierro, kBorde, kLados);
+            lista.ring({0.0f, 0.0f}, r * 0.3f, r * 0.82f, c, 12);
             lista.circle({-r * 0.35f, r * 0.35f}, r * 0.2f, paleta::rgb(0xBABABA), 8);
             break;
         case Nucleo::Llama:
-            disco(lista, {0.0f, 0.0f}, r, c, kBorde);
-            lista.circle({0.0f, r * 0.15f}, r * 0.6f, paleta::kFuegoNucleo, 12);
+            disco(lista, {0.0f, 0.0f}, r, c, kBorde, kLados);
+            lista.circle({0.0f, r * 0.15f}, r * 0.6f, paleta::kFuegoNucleo, 10);
             lista.circle({0.0f, r * 0.25f}, r * 0.3f, kBlanco, 8);
             break;
         case Nucleo::Granada: {
-            disco(lista, {0.0f, 0.0f}, r, paleta::oscurece(c, 0.55f), kBorde);
+            disco(lista, {0.0f, 0.0f}, r, paleta::oscurece(c, 0.55f), kBorde, kLados);
             lista.rect({-r * 0.95f, -r * 0.3f}, {r * 0.95f, r * 0.3f}, c);
             lista.rect({-r * 0.3f, r * 0.8f}, {r * 0.3f, r * 1.2f}, kHierro);
             const float chispa = 0.5f + 0.5f * std::sin(segundos * 30.0f);
@@ -186,7 +187,7 @@ void nucleo(engine::DrawList& lista, const Bala& b, float segundos) {
             lista.circle({0.0f, 0.0f}, r * 0.45f, kBlanco, 10);
             break;
         case Nucleo::Nuclear:
-            disco(lista, {0.0f, 0.0f}, r, c, kBorde);
+            disco(lista, {0.0f, 0.0f}, r, c, kBorde, kLados);
             for (int i = 0; i < 3; ++i)
                 lista.arc({0.0f, 0.0f}, r * 0.25f, r * 0.85f, static_cast<float>(i) * 2.0f * kPi / 3.0f, kPi / 3.0f,
                           paleta::rgb(0xF4D03F), 4);
@@ -194,13 +195,13 @@ void nucleo(engine::DrawList& lista, const Bala& b, float segundos) {
             break;
         case Nucleo::Plasma: {
             const float pulso = 1.0f + 0.12f * std::sin(segundos * 10.0f);
-            lista.radialGradient({0.0f, 0.0f}, r * pulso, kBlanco, c, 16);
-            lista.ring({0.0f, 0.0f}, r * pulso, r * pulso + kBorde, paleta::oscurece(c), 16);
+            lista.radialGradient({0.0f, 0.0f}, r * pulso, kBlanco, c, 12);
+            lista.ring({0.0f, 0.0f}, r * pulso, r * pulso + kBorde, paleta::oscurece(c), 12);
             break;
         }
         case Nucleo::Proton: {
-            disco(lista, {0.0f, 0.0f}, r, claro(c, 0.3f), kBorde);
-            lista.ring({0.0f, 0.0f}, r * 1.5f, r * 1.5f + 0.02f, paleta::conAlfa(c, 0.8f), 20);
+            disco(lista, {0.0f, 0.0f}, r, claro(c, 0.3f), kBorde, kLados);
+            lista.ring({0.0f, 0.0f}, r * 1.5f, r * 1.5f + 0.02f, paleta::conAlfa(c, 0.8f), 12);
             const float a = segundos * 9.0f;
             lista.circle(Vec2(std::cos(a), std::sin(a)) * r * 1.5f, r * 0.35f, kBlanco, 8);
             break;
@@ -243,7 +244,7 @@ float radioBala(int plantilla) { return bala(plantilla).familia.radio; }
 
 void dibujaBala(engine::DrawList& lista, int plantilla, std::string_view letras, const VueloBala& vuelo, float segundos) {
     const Bala b = bala(plantilla);
-    lista.circle(vuelo.sombra, b.familia.radio, Color{0.0f, 0.0f, 0.0f, 0.25f}, 12);
+    lista.circle(vuelo.sombra, b.familia.radio, Color{0.0f, 0.0f, 0.0f, 0.25f}, 10);
     // The ball's frame: y along its flight.
     lista.rotate(std::atan2(vuelo.rumbo.y, vuelo.rumbo.x) - kPi * 0.5f);
     estela(lista, b, vuelo.estela, segundos);
@@ -252,7 +253,7 @@ void dibujaBala(engine::DrawList& lista, int plantilla, std::string_view letras,
     for (const char letra : letras) {
         const Color color = colorLetra(letra);
         if (color.a <= 0.0f) continue;
-        lista.ring({0.0f, 0.0f}, radio, radio + kAnchoAnilloEfecto, color, 14);
+        lista.ring({0.0f, 0.0f}, radio, radio + kAnchoAnilloEfecto, color, 10);
         radio += kAnchoAnilloEfecto * 1.4f;
     }
     lista.pop();
