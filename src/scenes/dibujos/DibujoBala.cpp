@@ -216,8 +216,9 @@ void nucleo(engine::DrawList& lista, const Bala& b, float segundos) {
         }
         case Nucleo::Bala: {
             const Vec2 punta[5] = {{-r * 0.55f, -r * 1.6f}, {r * 0.55f, -r * 1.6f}, {r * 0.55f, r * 0.6f}, {0.0f, r * 2.0f}, {-r * 0.55f, r * 0.6f}};
-            relleno(lista, punta, paleta::rgb(0xB7950B), kBorde);
-            lista.rect({-r * 0.55f, -r * 1.6f}, {r * 0.55f, -r * 0.9f}, c);
+            relleno(lista, punta, c, kBorde);
+            const Vec2 ojiva[3] = {{-r * 0.55f, r * 0.6f}, {r * 0.55f, r * 0.6f}, {0.0f, r * 2.0f}};
+            lista.polygon(ojiva, paleta::rgb(0xD4AC0D));
             break;
         }
         case Nucleo::Pincho:

@@ -36,13 +36,14 @@ struct FilaFamilia {
     std::array<float, 3> anchoVelas;   // share of the beam a sail's yard spans
     int portas;                        // gun ports a side
     bool castillo;                     // a raised stern deck
+    float fondoVela;                   // m: a sail's depth before it swells; one sail, a deep one
 };
 
 constexpr std::array<FilaFamilia, 4> kFamilias{{
-    {3.7f, 1.5f, 0.42f, 1.5f, 1, {0.05f, 0, 0}, {1.45f, 0, 0}, 2, false},                   // sloop
-    {4.1f, 1.7f, 0.36f, 1.2f, 2, {0.35f, -0.25f, 0}, {1.3f, 1.4f, 0}, 3, false},           // brig
-    {4.4f, 1.55f, 0.40f, 1.8f, 3, {0.5f, 0.02f, -0.45f}, {1.15f, 1.45f, 1.2f}, 4, false},  // frigate
-    {4.4f, 1.85f, 0.26f, 0.9f, 3, {0.5f, 0.05f, -0.35f}, {1.1f, 1.35f, 1.05f}, 4, true},   // galleon
+    {3.7f, 1.5f, 0.42f, 1.5f, 1, {0.0f, 0, 0}, {1.5f, 0, 0}, 2, false, 0.62f},                   // sloop
+    {4.1f, 1.7f, 0.36f, 1.2f, 2, {0.3f, -0.3f, 0}, {1.35f, 1.45f, 0}, 3, false, 0.42f},          // brig
+    {4.4f, 1.55f, 0.40f, 1.8f, 3, {0.5f, 0.02f, -0.45f}, {1.15f, 1.45f, 1.2f}, 4, false, 0.32f},  // frigate
+    {4.4f, 1.85f, 0.26f, 0.9f, 3, {0.5f, 0.05f, -0.35f}, {1.1f, 1.35f, 1.05f}, 4, true, 0.32f},   // galleon
 }};
 
 // The skins' own colours: sails and flags.
@@ -110,7 +111,6 @@ constexpr float kAnchoTrim = 0.08f;
 constexpr float kCubiertaDentro = 0.85f;    // the deck: the hull 15 % inside
 constexpr float kAnchoTablon = 0.03f;
 constexpr float kRadioMastil = 0.09f;
-constexpr float kFondoVela = 0.3f;          // a sail's depth before it swells
 constexpr float kPanzaQuieta = 0.08f;       // how far a sail bows in a calm
 constexpr float kPanzaPlena = 0.42f;        // and at full speed
 constexpr float kAleteo = 0.03f;            // a sail's flutter, m, at kRitmoAleteo
@@ -162,10 +162,10 @@ Contorno casco(const FilaFamilia& f) {
 
 // Part of a sail: across from u0 to u1 (-1..1 of its yard) and from v0 to v1 of its depth
 // (0 at the yard, 1 at the belly's edge). The yard is straight; the belly bows toward the bow.
-Contorno parteVela(float yarda, float ancho, float panza, float u0, float u1, float v0, float v1) {
+Contorno parteVela(float yarda, float ancho, float fondoVela, float panza, float u0, float u1, float v0, float v1) {
     constexpr int kTramos = 4;
     const auto punto = [&](float u, float v) {
-        const float fondo = kFondoVela + panza * (1.0f - u * u);
+        const float fondo = fondoVela + panza * (1.0f - u * u);
         return Vec2(u * ancho * 0.5f, yarda + fondo * v);
     };
     Contorno c;
@@ -174,11 +174,11 @@ Contorno parteVela(float yarda, float ancho, float panza, float u0, float u1, fl
     return c;
 }
 
-void vela(engine::DrawList& lista, const FilaBarco& b, float yarda, float ancho, float panza) {
+void vela(engine::DrawList& lista, const FilaBarco& b, float yarda, float ancho, float fondo, float panza) {
     const auto parte = [&](float u0, float u1, float v0, float v1, Color color) {
-        lista.polygon(parteVela(yarda, ancho, panza, u0, u1, v0, v1).span(), color);
+        lista.polygon(parteVela(yarda, ancho, fondo, panza, u0, u1, v0, v1).span(), color);
     };
-    relleno(lista, parteVela(yarda, ancho, panza, -1.0f, 1.0f, 0.0f, 1.0f).span(), b.vela, kBorde);
+    relleno(lista, parteVela(yarda, ancho, fondo, panza, -1.0f, 1.0f, 0.0f, 1.0f).span(), b.vela, kBorde);
     switch (b.patron) {
         case Patron::Liso: break;
         case Patron::Franja: parte(-0.2f, 0.2f, 0.0f, 1.0f, b.acento); break;
@@ -385,7 +385,7 @@ void dibujaBarco(engine::DrawList& lista, int skin, const EstadoBarco& estado, f
     const float panza = kPanzaQuieta + (kPanzaPlena - kPanzaQuieta) * velocidad + kAleteo * std::sin(segundos * kRitmoAleteo);
     for (int m = 0; m < f.mastiles; ++m) {
         const float z = f.posMastiles[static_cast<std::size_t>(m)] * f.largo * 0.5f;
-        vela(lista, b, z + 0.05f, f.anchoVelas[static_cast<std::size_t>(m)] * f.manga, panza);
+        vela(lista, b, z - f.fondoVela * 0.3f, f.anchoVelas[static_cast<std::size_t>(m)] * f.manga, f.fondoVela, panza);
     }
     for (int m = 0; m < f.mastiles; ++m) {
         const Vec2 mastil(0.0f, f.posMastiles[static_cast<std::size_t>(m)] * f.largo * 0.5f);

@@ -2,6 +2,7 @@
 #include "scenes/dibujos/Dibujos.h"
 
 #include <charconv>
+#include <numbers>
 
 #include "platform/core/World.h"
 #include "platform/render/SpriteArt.h"
@@ -16,12 +17,22 @@ namespace {
 
 constexpr float kLlenaSprite = 1.9f;  // of the unit square's 2 across a skin's picture spans
 
-// A selector sprite: the ship bow up, idle in port.
+// A selector sprite: the ship idle in port, bow toward the upper right, across the square's
+// diagonal so that it fills the picture.
 void pintaBarco(engine::DrawList& lista, std::string_view sprite, float segundos) {
     const auto plantilla = plantillaDeSprite(TipoSwipe::Barco, sprite);
     if (!plantilla) return;
-    lista.scale(engine::Vec2(kLlenaSprite / kLargoBarco));
-    dibujaBarco(lista, *plantilla, EstadoBarco{}, segundos);
+    // From the pennant's tip 0.95 m behind the stern to the bow: 5.35 m, centred 0.48 m aft.
+    constexpr float kLargoConBanderin = kLargoBarco + 0.95f, kCentroConBanderin = -0.48f;  // m
+    constexpr float kDiagonal = 2.6f;  // of the square's 2.83
+    const float escala = kDiagonal / kLargoConBanderin;
+    lista.rotate(-std::numbers::pi_v<float> * 0.25f);
+    lista.translate({0.0f, -kCentroConBanderin * escala});
+    lista.scale(engine::Vec2(escala));
+    // The shadow still falls to the lower right: straight to the ship's right once it is turned.
+    dibujaBarco(lista, *plantilla, EstadoBarco{.sombra = {0.14f, 0.0f}}, segundos);
+    lista.pop();
+    lista.pop();
     lista.pop();
 }
 
