@@ -1,7 +1,6 @@
 // Coins, diamonds, keys, chests and crates.
 #include "scenes/dibujos/DibujoObjetos.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -67,8 +66,8 @@ void dibujaLlave(engine::DrawList& lista) {
     lista.pop();
 }
 
-void dibujaCofre(engine::DrawList& lista, int rango) {
-    const Color trim = rango < 0 ? paleta::rgb(0xB7950B) : paleta::kRareza[static_cast<std::size_t>(std::min(rango, 3))];
+void dibujaCofre(engine::DrawList& lista) {
+    constexpr Color trim = paleta::rgb(0xB7950B);  // the iron bands, gilded
     lista.translate({0.06f, -0.06f});
     lista.rect({-0.9f, -0.75f}, {0.9f, 0.6f}, Color{0.0f, 0.0f, 0.0f, 0.25f});
     lista.pop();

@@ -1,7 +1,7 @@
 #pragma once
 // The wealth and the chests as themselves, in the unit square -1..1 (y up): a coin (a gold
 // disc, darker rim, shine), a diamond (a cut gem in four facets), a key (bow and bit), a chest
-// (box, lid band and lock, the special chest in its rarity's trim) and the power-up crate.
+// (box, lid band and lock) and the power-up crate.
 
 #include "platform/render/DrawList.h"
 
@@ -10,8 +10,7 @@ namespace dibujos {
 void dibujaMoneda(engine::DrawList& lista);
 void dibujaDiamante(engine::DrawList& lista);
 void dibujaLlave(engine::DrawList& lista);
-// `rango` -1 for the plain chest, 0..3 for a chest trimmed in that rarity.
-void dibujaCofre(engine::DrawList& lista, int rango);
+void dibujaCofre(engine::DrawList& lista);
 // A wooden crate with the power-up's star on its lid; `segundos` makes the star shine.
 void dibujaCajaPowerUp(engine::DrawList& lista, float segundos);
 

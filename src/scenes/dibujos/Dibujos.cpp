@@ -1,7 +1,6 @@
 // Every sprite the game draws by code, by name.
 #include "scenes/dibujos/Dibujos.h"
 
-#include <charconv>
 #include <numbers>
 
 #include "platform/core/World.h"
@@ -56,13 +55,6 @@ void pintaHeroe(engine::DrawList& lista, std::string_view sprite, float segundos
     if (const auto plantilla = plantillaDeSprite(TipoSwipe::Personaje, sprite)) dibujaHeroe(lista, *plantilla, segundos);
 }
 
-void pintaCofreRango(engine::DrawList& lista, std::string_view sprite, float) {
-    int rango = -1;
-    const std::string_view numero = sprite.substr(kSpriteCofreRango.size());
-    std::from_chars(numero.data(), numero.data() + numero.size(), rango);
-    dibujaCofre(lista, rango);
-}
-
 }  // namespace
 
 void registra(engine::World& world) {
@@ -73,8 +65,7 @@ void registra(engine::World& world) {
     art.add(kSpriteMoneda, [](engine::DrawList& lista, std::string_view, float) { dibujaMoneda(lista); });
     art.add(kSpriteDiamante, [](engine::DrawList& lista, std::string_view, float) { dibujaDiamante(lista); });
     art.add(kSpriteLlave, [](engine::DrawList& lista, std::string_view, float) { dibujaLlave(lista); });
-    art.add(kSpriteCofre, [](engine::DrawList& lista, std::string_view, float) { dibujaCofre(lista, -1); });
-    art.add(kSpriteCofreRango, pintaCofreRango, true);
+    art.add(kSpriteCofre, [](engine::DrawList& lista, std::string_view, float) { dibujaCofre(lista); });
     art.add(kSpriteCajaPowerUp, [](engine::DrawList& lista, std::string_view, float s) { dibujaCajaPowerUp(lista, s); });
 }
 

@@ -14,7 +14,6 @@ inline constexpr std::string_view kSpriteMoneda = "moneda";
 inline constexpr std::string_view kSpriteDiamante = "diamante";
 inline constexpr std::string_view kSpriteLlave = "llave";
 inline constexpr std::string_view kSpriteCofre = "cofre";
-inline constexpr std::string_view kSpriteCofreRango = "cofreRango";  // + 0..3: a chest in that rarity's trim
 inline constexpr std::string_view kSpriteCajaPowerUp = "cajaPowerUp";
 
 void registra(engine::World& world);
