@@ -120,7 +120,6 @@ constexpr float kLargoEstela = 2.4f;        // the wake's length at full speed
 constexpr float kAnchoEstela = 0.14f;
 constexpr float kRadioAnillo = 2.5f;        // the player's ring under the hull
 constexpr float kAnchoAnillo = 0.09f;
-constexpr float kLargoBanderin = 0.95f;     // the team pennant at the stern
 constexpr float kAnchoBanderin = 0.34f;
 constexpr Vec2 kBandera{0.36f, 0.55f};      // the masthead flag, across by along
 constexpr float kOscurecerHundido = 0.55f;  // a ship gone under is this much darker
@@ -438,7 +437,8 @@ dibujos::EstadoBarco DibujoBarco::estado() const {
     dibujos::EstadoBarco estado;
     const engine::Transform& propio = transform();
     // Toward the screen's lower right (world +x, -z), in the model's own plane.
-    const engine::Vec3 sombra = propio.inverseTransformDirection(engine::Vec3(0.1f, 0.0f, -0.1f));
+    constexpr float kSombra = 0.1f;  // m each way
+    const engine::Vec3 sombra = propio.inverseTransformDirection(engine::Vec3(kSombra, 0.0f, -kSombra));
     estado.sombra = {sombra.x, sombra.z};
     for (const engine::Transform* t = propio.parent(); t; t = t->parent()) {
         const engine::GameObject& barco = t->gameObject();

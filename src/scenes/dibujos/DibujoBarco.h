@@ -26,6 +26,7 @@ struct EstadoBarco {
 
 inline constexpr int kNumSkinsBarco = 34;
 inline constexpr float kLargoBarco = 4.4f;  // m: the longest hull, as long as the hull's collider
+inline constexpr float kLargoBanderin = 0.95f;  // m the team pennant streams behind the stern
 inline constexpr float kVelocidadPlena = 16.0f;  // m/s: the sails swell fully and the wake is longest
 
 // Ship skin `skin` (its template number, 0..33) bow toward +y, metres about its centre.

@@ -14,15 +14,13 @@
 namespace dibujos {
 namespace {
 
-constexpr float kLlenaSprite = 1.9f;  // of the unit square's 2 across a skin's picture spans
-
 // A selector sprite: the ship idle in port, bow toward the upper right, across the square's
 // diagonal so that it fills the picture.
 void pintaBarco(engine::DrawList& lista, std::string_view sprite, float segundos) {
     const auto plantilla = plantillaDeSprite(TipoSwipe::Barco, sprite);
     if (!plantilla) return;
-    // From the pennant's tip 0.95 m behind the stern to the bow: 5.35 m, centred 0.48 m aft.
-    constexpr float kLargoConBanderin = kLargoBarco + 0.95f, kCentroConBanderin = -0.48f;  // m
+    // From the pennant's tip behind the stern to the bow, centred that much aft of the hull's.
+    constexpr float kLargoConBanderin = kLargoBarco + kLargoBanderin, kCentroConBanderin = -kLargoBanderin * 0.5f;  // m
     constexpr float kDiagonal = 2.6f;  // of the square's 2.83
     const float escala = kDiagonal / kLargoConBanderin;
     lista.rotate(-std::numbers::pi_v<float> * 0.25f);
