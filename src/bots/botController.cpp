@@ -202,6 +202,7 @@ void botController::reseteaBot() {
     const int d = azar.rangeInclusive(1, 2);
     const int e = azar.rangeInclusive(1, 15);
     vidaMaxima = vidaActual = kVidaSpawn;
+    olvidaVidaVista();
     experiencia = 1.0f;
     // 7
     if (primerSpawn) {

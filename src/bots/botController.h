@@ -45,7 +45,7 @@ public:
     float vidaMaxima = 100.0f;
     float vidaActual = 100.0f;
     float vidaTope = 300.0f;      // cap of both health values
-    float auxVidaActual = 0.0f;   // values the last status tick saw
+    float auxVidaActual = 0.0f;   // values the last status tick saw; unseen again at every spawn and revival
     float auxVidaMaxima = 0.0f;
     bool estaVivo = true;         // false from the lethal hit until revival or re-spawn
     float posYVivo = 0.5f;        // sailing height
@@ -266,6 +266,7 @@ private:
     void reproduce(const engine::Handle<engine::GameObject>& efecto);
     void muestra(const engine::Handle<engine::GameObject>& objeto, bool visible);
     void creditaMuerte(int tipoMuerte);
+    void olvidaVidaVista();
     engine::Routine reviveBotRestrasado();
 
     // Same object: live as long as the bot.

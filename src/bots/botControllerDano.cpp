@@ -219,6 +219,7 @@ void botController::reviveBot() {
     estaVivo = true;
     hundido_ = false;
     vidaActual = vidaMaxima;
+    olvidaVidaVista();
     invokeRepeating(&botController::cicloBot, tiempoCicloBot, tiempoCicloBot);
     programaLvlUp(nivelBot, 4 * nivelBot - 1, 0);
     auxNumResurecciones += 1;
@@ -278,6 +279,13 @@ void botController::setAnimacionRevivir() {
     transform().setPosition({p.x, posYVivo, p.z});
     reproduce(animAuraRevivir);
     invoke(&botController::quitaAuraRevivir, 5.0f);
+}
+
+// A new life: the next status tick looks at its health afresh, so that a lethal hit before that
+// tick cannot bring the health back to what the tick saw at the last sinking and go unnoticed.
+void botController::olvidaVidaVista() {
+    auxVidaActual = 0.0f;
+    auxVidaMaxima = 0.0f;
 }
 
 void botController::creditaMuerte(int tipoMuerte) {

@@ -44,7 +44,7 @@ struct Bot {
     }
 };
 
-void fuerza(Mundo& mundo, std::initializer_list<int> enteros) {
+void fuerza(Mundo& mundo, const std::vector<int>& enteros) {
     for (int v : enteros) mundo.world.random().queueInt(v);
 }
 
@@ -145,18 +145,22 @@ TEST(AfeccionesBot, IceAndOilLastThreeSecondsFromTheirLastHit) {
     EXPECT_FALSE(b.bot.joystick()->joystickInvertido);
 }
 
-TEST(AfeccionesBot, ALethalFireTickSinksOnceAndCreditsTheFire) {
-    Mundo mundo;
-    Bot b(mundo);
-    b.bot.vidaMaxima = 100.0f;
-    b.bot.vidaActual = 5.0f;
-    b.bot.recibeDano(1, "f", true);  // 4 left: ticks of 2 show 2, 2, then nothing is left to show
-    mundo.segundos(0.5f);
-    EXPECT_FALSE(b.bot.estaVivo);
-    EXPECT_EQ(mundo.jugador->muertes, std::vector<int>{2});
-    EXPECT_EQ(b.numeros, (std::vector<std::string>{"1 f", "2 f", "2 f"}));
-    EXPECT_FALSE(b.bot.isInvoking(&botController::checkDanoFuego));
-    EXPECT_EQ(b.bot.experiencia, -1.0f) << "offline, every sinking is final";
+TEST(AfeccionesBot, ALethalFireTickSinksOnceAndCreditsTheFireOnlyWhenThePlayerLitIt) {
+    for (bool delJugador : {true, false}) {
+        SCOPED_TRACE(delJugador ? "the player's ball" : "another bot's ball");
+        Mundo mundo;
+        Bot b(mundo);
+        b.bot.vidaMaxima = 100.0f;
+        b.bot.vidaActual = 5.0f;
+        b.bot.recibeDano(1, "f", delJugador);  // 4 left: ticks of 2 show 2, 2, then nothing is left to show
+        mundo.segundos(0.5f);
+        EXPECT_FALSE(b.bot.estaVivo);
+        EXPECT_EQ(b.bot.gameObject().tag(), "dummyMuerto");
+        EXPECT_EQ(mundo.jugador->muertes, delJugador ? std::vector<int>{2} : std::vector<int>{});
+        EXPECT_EQ(b.numeros, (std::vector<std::string>{"1 f", "2 f", "2 f"}));
+        EXPECT_FALSE(b.bot.isInvoking(&botController::checkDanoFuego));
+        EXPECT_EQ(b.bot.experiencia, -1.0f) << "offline, every sinking is final";
+    }
 }
 
 TEST(EstadoBot, TheStatusTickCapsRoundsColoursAndTags) {
@@ -198,11 +202,13 @@ TEST(HundimientoBot, OfflineEverySinkingIsFinalAndTheBotComesBackHalfASecondLate
     const Vec3 punto = mundo.barco->transform().position() + Vec3(50.0f, 0.0f, 10.0f);
     mundo.jugador->puntosSpawn = {punto};
     b.bot.recibeDano(500, "", true);
+    fuerza(mundo, {1, 4});  // draws that revive online: a = 1 and a fresh 4 above no revivals
     mundo.segundos(0.15f);
     EXPECT_EQ(b.bot.gameObject().tag(), "dummyMuerto");
     EXPECT_EQ(b.bot.transform().position().y, -2.0f);
     EXPECT_EQ(b.bot.experiencia, -1.0f);
     EXPECT_TRUE(b.bot.joystick()->bloqueoMovimiento);
+    EXPECT_FALSE(b.bot.isInvoking(&botController::reviveBot));
     EXPECT_TRUE(b.bot.isInvoking(&botController::reseteaBot));
     EXPECT_FALSE(b.bot.isInvoking(&botController::Invoke100ms));
     ASSERT_TRUE(mundo.hasta([&] { return b.bot.estaVivo; }, 0.6f));
@@ -289,6 +295,47 @@ TEST(HundimientoBot, ALevelUpAfterASpawnComesAfter2LPlusItsDraw) {
     EXPECT_NEAR(mundo.world.time().timePrecise() - t0, 5.0, 0.02);
 }
 
+TEST(NivelBot, ALevelUpDrawsHealDamageOrAnEffectLetter) {
+    struct Caso {
+        const char* nombre;
+        std::vector<int> sorteos;  // a, b, the experience 1..2, the letter 1..4 when a = 3
+        int danoAntes;
+        float vida, maxima;
+        int dano;
+        std::string de;
+        int tiempoDE;
+    };
+    const std::vector<Caso> casos{
+        {"a = 2 heals b x 5 % of the new maximum", {2, 3, 1}, 50, 70.75f, 105.0f, 50, "", 0},
+        {"a = 4 adds 2b damage", {4, 2, 1}, 50, 55.0f, 105.0f, 54, "", 0},
+        {"a = 4 stops at the damage cap", {4, 2, 1}, 158, 55.0f, 105.0f, 160, "", 0},
+        {"a = 3 gives an effect letter for 15 s", {3, 1, 2, 2}, 50, 55.0f, 105.0f, 50, "f", 15},
+        {"a = 1 only the five points", {1, 4, 2}, 50, 55.0f, 105.0f, 50, "", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Mundo mundo({.online = true});
+        Bot b(mundo, true);
+        b.bot.vidaActual = 50.0f;
+        b.bot.vidaMaxima = 100.0f;
+        b.bot.dano = c.danoAntes;
+        b.bot.de = "";
+        b.bot.auxTiempoDE = 0;
+        const int nivel = b.bot.nivelBot;
+        fuerza(mundo, c.sorteos);
+        mundo.world.random().queueInt(nivel + 1);  // the next level-up's delay: 2L + L..4L-1, L the new level
+        b.bot.checkLvlUp();
+        EXPECT_TRUE(mundo.world.random().scriptEmpty());
+        for (const std::string& f : mundo.world.random().scriptFaults()) ADD_FAILURE() << f;
+        EXPECT_EQ(b.bot.nivelBot, nivel + 1);
+        EXPECT_FLOAT_EQ(b.bot.vidaActual, c.vida);
+        EXPECT_EQ(b.bot.vidaMaxima, c.maxima);
+        EXPECT_EQ(b.bot.dano, c.dano);
+        EXPECT_EQ(b.bot.de, c.de);
+        EXPECT_EQ(b.bot.auxTiempoDE, c.tiempoDE);
+    }
+}
+
 // --- one sinking per life
 
 TEST(UnaMuertePorVida, TwoLethalBallsInOneFrameSinkOnceAndCreditOneKill) {
@@ -352,6 +399,36 @@ TEST(UnaMuertePorVida, ABotThatSinksRightAfterItsRevivalStaysSunk) {
     EXPECT_TRUE(b.bot.isInvoking(&botController::reviveBot));
     EXPECT_FALSE(b.bot.estaVivo);
     EXPECT_EQ(mundo.jugador->muertes, std::vector<int>{0});
+}
+
+TEST(UnaMuertePorVida, ALethalHitBeforeTheFirstStatusTickOfANewLifeStillSinks) {
+    // Revived online, or re-spawned offline at the health it sank with: a lethal hit before the
+    // status tick has seen the new life brings the health back to what the tick saw last.
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "after a revival" : "after a re-spawn");
+        Mundo mundo({.online = online});
+        Bot b(mundo);
+        b.bot.vidaMaxima = 100.0f;
+        const std::vector<int> revivePronto{1, 4, 1, 2};  // online: revive after 2 s
+        b.bot.recibeDano(500, "", false);
+        if (online) fuerza(mundo, revivePronto);
+        mundo.segundos(0.15f);
+        ASSERT_FALSE(b.bot.estaVivo);
+        b.bot.cancelInvoke(&botController::reviveBot);
+        b.bot.cancelInvoke(&botController::reseteaBot);
+        if (online)
+            b.bot.reviveBot();
+        else
+            b.bot.reseteaBot();
+        b.bot.recibeDano(1000, "", true);  // through the re-spawn's shield too
+        if (online) fuerza(mundo, revivePronto);
+        mundo.segundos(0.15f);
+        EXPECT_EQ(b.bot.gameObject().tag(), "dummyMuerto");
+        EXPECT_EQ(b.bot.isInvoking(&botController::reviveBot), online);
+        EXPECT_EQ(b.bot.isInvoking(&botController::reseteaBot), !online);
+        EXPECT_TRUE(mundo.hasta([&] { return b.bot.estaVivo; }, 2.5f)) << "the bot comes back";
+        EXPECT_EQ(mundo.jugador->muertes, std::vector<int>{0});
+    }
 }
 
 // --- top three and names
