@@ -50,7 +50,10 @@ void entregaRanuras(engine::World& world, preparaYLanzaJuegoController& lanzador
 }  // namespace
 
 void LanzadorDirecto::lanza(engine::World& world, const ParametrosPartida& p) {
-    if (p.barco) world.prefs().setInt(claves::kBarcoSeleccionadoInt, *p.barco);
+    if (p.barco) {  // both keys of the selection, as the ship carousel's Select stores them
+        world.prefs().setString(claves::kBarcoSeleccionado, std::string(claves::kPrefijoBarco) + std::to_string(*p.barco));
+        world.prefs().setInt(claves::kBarcoSeleccionadoInt, *p.barco);
+    }
     if (auto* lanzador = componenteDe<preparaYLanzaJuegoController>(world, kNombrePreparaYLanzaJuego))
         entregaRanuras(world, *lanzador);
     if (p.nivelCampana) {

@@ -84,6 +84,20 @@ TEST_F(Broadside, AHeadlessRunBootsLoadsTheMenuAndSavesTheFirstRunValues) {
     EXPECT_FALSE(fs::exists(carpeta_ / "xdg"));
 }
 
+TEST_F(Broadside, ShipStoresBothKeysOfTheSelectionUpToTheLastShip) {
+    for (int barco : {5, 33}) {
+        SCOPED_TRACE("ship " + std::to_string(barco));
+        const fs::path datos = carpeta_ / ("datos" + std::to_string(barco));
+        const auto ejecucion = ejecuta("--headless --seconds 0.5 --seed 2 --match 0 --ship " + std::to_string(barco) +
+                                       " --data-dir " + datos.string());
+        ASSERT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
+        engine::Log log;
+        engine::PreferenceStore guardada(datos / engine::PreferenceStore::kFileName, log);
+        EXPECT_EQ(guardada.getInt("barcoSeleccionadoInt"), barco);
+        EXPECT_EQ(guardada.getString("barcoSeleccionado"), "barco" + std::to_string(barco));
+    }
+}
+
 TEST_F(Broadside, WithoutADataDirTheSaveGoesUnderXdgDataHome) {
     const auto ejecucion = ejecuta("--headless --seconds 0.5");
     EXPECT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
