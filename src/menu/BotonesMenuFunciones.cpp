@@ -95,8 +95,7 @@ void BotonesMenu::clicMonedasGratis() {
     const auto ultimo = fechaBinaria::decodifica(prefs.getString(claves::kUltimoAd4000Gratis, ""));
     if (ultimo + kEsperaMonedasGratis >= ahora) return;  // taken within the last minute
     if (engine::GameObject* boton = world().find(kNombreContMonedasGratis)) boton->setActive(false);
-    prefs.setString(claves::kUltimoAd4000Gratis, fechaBinaria::codifica(ahora));
-    prefs.save();
+    prefs.setString(claves::kUltimoAd4000Gratis, fechaBinaria::codifica(ahora));  // saved with the coins
     if (auto* anuncios = requiere(anunciosScript, kNombreAnunciosControlador)) anuncios->ejecutaReward_4000Monedas();
     click();
 }
