@@ -13,8 +13,11 @@ build: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The game in a window, from the menu (its Play button starts a match on the first map).
-play: build
+# The game in a window, from the menu (its Play button starts a match on the first map); only
+# the game is built, not the tests.
+play: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target broadside
 	./$(BUILD)/broadside
 
 # The two suites run one after the other, after the set-up, even under make -j.
