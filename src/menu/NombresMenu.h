@@ -54,6 +54,7 @@ inline constexpr std::string_view kNombreCanvasMisiones = "canvas_Misiones";
 inline constexpr std::string_view kNombrePanelSuperCofre = "panelSuperCofre";
 inline constexpr std::string_view kNombreCanvasErrores = "Canvas_Errores";
 inline constexpr std::string_view kNombreContMonedasGratis = "cont_AddMonedasAnuncioGrandeGratis";
+inline constexpr std::string_view kNombreBotCerrarSalir = "botCerrarSalir";  // closes the quit bar
 inline constexpr std::string_view kNombreContMonedasDiamante = "cont_AddMonedasAnuncioGrandeDiamante";
 
 // Components of other parts, found by these names.

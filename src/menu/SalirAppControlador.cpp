@@ -1,4 +1,4 @@
-// The back key: show the quit panel, then quit.
+// The back key: show the quit panel, then quit; or close the panel by its button.
 #include "menu/SalirAppControlador.h"
 
 #include "platform/backend/Application.h"
@@ -13,4 +13,8 @@ void SalirAppControlador::update() {
         return;
     }
     if (panel) panel->setActive(true);
+}
+
+void SalirAppControlador::cierraPanelSalir() {
+    if (engine::GameObject* panel = panelSalir.get()) panel->setActive(false);
 }

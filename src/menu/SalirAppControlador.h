@@ -1,6 +1,6 @@
 #pragma once
 // The back key in the menu: a first press shows the quit panel, a second one while it is shown
-// quits the game.
+// quits the game. The panel's own button closes it, and the next press shows it again.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -8,6 +8,9 @@
 class SalirAppControlador final : public engine::Component {
 public:
     engine::Handle<engine::GameObject> panelSalir;  // the quit-confirmation panel
+
+    // The panel's close button.
+    void cierraPanelSalir();
 
 protected:
     void update() override;

@@ -79,12 +79,13 @@ std::string ConexionServerCTR::GenerateRankingBarcosJson(int idCustom, int lvl, 
            ",\"muertes\":" + std::to_string(muertes) + ",\"skins\":\"" + cadena + "\"}";
 }
 
-void ConexionServerCTR::solicitaRankingTotal() {
-    if (puedeEnviar()) manager_->emit(kEmitSolicitaRankingTotal, std::int64_t{world().prefs().getInt(claves::kIdCustom, 0)});
+bool ConexionServerCTR::solicitaRankingTotal() {
+    return puedeEnviar() && manager_->emit(kEmitSolicitaRankingTotal, std::int64_t{world().prefs().getInt(claves::kIdCustom, 0)});
 }
 
-void ConexionServerCTR::solicitaRankingPartida() {
-    if (puedeEnviar()) manager_->emit(kEmitSolicitaRankingPartida, std::int64_t{world().prefs().getInt(claves::kIdCustom, 0)});
+bool ConexionServerCTR::solicitaRankingPartida() {
+    return puedeEnviar() &&
+           manager_->emit(kEmitSolicitaRankingPartida, std::int64_t{world().prefs().getInt(claves::kIdCustom, 0)});
 }
 
 void ConexionServerCTR::jugadorCambiaNombre(const std::string& nombreNuevo) {

@@ -36,9 +36,12 @@ public:
     // The match result as the server reads it: six properties in a fixed order, no spaces.
     static std::string GenerateRankingBarcosJson(int idCustom, int lvl, int punt, int kills, int muertes,
                                                  const std::string& skins);
-    // Ask for the all-time and the best-match leaderboards.
-    void solicitaRankingTotal();
-    void solicitaRankingPartida();
+    // Ask for the all-time and the best-match leaderboards; true when the request went out (an
+    // identity and an open connection), false when it was dropped.
+    virtual bool solicitaRankingTotal();  // virtual: tests answer for a server
+    virtual bool solicitaRankingPartida();
+    // Whether a ranking server is set at all (without one the game plays offline).
+    bool hayServidor() const { return endpoint_.has_value(); }
     // Sends the player's new name; the server's confirmation stores it as the confirmed one.
     virtual void jugadorCambiaNombre(const std::string& nombreNuevo);  // virtual: tests record it
     // Leaves the match for the menu and asks the menu for its error panel.

@@ -43,6 +43,7 @@ void RankingController::inicializaTodo() {
     muestra(focusTotal.get(), false);
     muestra(focusPartida.get(), false);
     muestraGrupos(false, false);
+    muestraAvisos(false, false);
     for (EntradaPropiaRanking* propia : {&propiaTodas, &propiaMejor})
         for (auto* etiqueta : {&propia->posTexto, &propia->valorKD, &propia->nombre, &propia->lvl, &propia->puntuacion,
                                &propia->mejoraRanking})
@@ -57,16 +58,20 @@ void RankingController::clicRankingPartida() { abre(vistaMejor(), &RankingContro
 
 void RankingController::abre(VistaLista lista, void (RankingController::*muestraGrupo)(), bool total) {
     (this->*muestraGrupo)();
+    // What stands in the list's place is the open tab's own: its spinner or its notice.
+    muestra(spinnerTodas.get(), false);
+    muestra(spinnerPartida.get(), false);
+    muestraAvisos(false, false);
     if (lista.estado.hayDatos) return;
-    if (!lista.estado.solicitados) {
-        // Asked once per visit of the menu: a request that goes nowhere is not repeated.
-        if (ConexionServerCTR* conexion = cliente(world())) {
-            if (total) conexion->solicitaRankingTotal();
-            else conexion->solicitaRankingPartida();
-        }
-        lista.estado.solicitados = true;
-    }
-    muestra(lista.spinner, true);
+    ConexionServerCTR* conexion = cliente(world());
+    // Asked once per visit of the menu; a request whose link has gone since is lost, and asked again.
+    if (lista.estado.solicitados && !(conexion && conexion->conectadoASocket)) lista.estado.solicitados = false;
+    if (!lista.estado.solicitados && conexion)
+        lista.estado.solicitados = total ? conexion->solicitaRankingTotal() : conexion->solicitaRankingPartida();
+    muestra(lista.spinner, lista.estado.solicitados);
+    if (lista.estado.solicitados) return;
+    const bool hayServidor = conexion && conexion->hayServidor();
+    muestraAvisos(!hayServidor, hayServidor);
 }
 
 void RankingController::activaGCTodas() {
@@ -86,6 +91,11 @@ void RankingController::activaGCSpinner() { muestraGrupos(false, false); }
 void RankingController::muestraGrupos(bool todas, bool mejor) {
     muestraGrupo(totalGC.get(), todas);
     muestraGrupo(partidaGC.get(), mejor);
+}
+
+void RankingController::muestraAvisos(bool sinServidor, bool sinConexion) {
+    muestra(avisoSinServidor.get(), sinServidor);
+    muestra(avisoSinConexion.get(), sinConexion);
 }
 
 RankingController::VistaLista RankingController::vistaTodas() {

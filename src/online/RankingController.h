@@ -1,7 +1,9 @@
 #pragma once
 // The menu's leaderboard panel on "panel_Ranking": two tabs (all-time and best match), each
-// asked for once per visit of the menu, with a spinner until its reply is painted. The panel
-// only shows what the server sends; places and scores are the server's.
+// asked for once per visit of the menu, with a spinner until its reply is painted. A request
+// that cannot go out (no server set, or no connection) shows a notice instead, and is tried
+// again at the tab's next opening. The panel only shows what the server sends; places and
+// scores are the server's.
 
 #include <array>
 #include <string>
@@ -34,6 +36,8 @@ public:
     engine::Handle<engine::GameObject> focusTotal, focusPartida;
     engine::Handle<RankingListaCTR> rankingTodasScript, rankingMejorScript;
     EntradaPropiaRanking propiaTodas, propiaMejor;  // the *_Todas and *_Mejor labels and images
+    // The notices shown instead of a spinner: no ranking server is set; the server cannot be reached.
+    engine::Handle<engine::GameObject> avisoSinServidor, avisoSinConexion;
 
     // The leaderboard button shows the panel, then calls this: opens the all-time tab.
     void cuandoActivaPanel();
@@ -82,6 +86,7 @@ private:
     void recibe(VistaLista lista, const std::string& datos);
     void pintaPropia(VistaLista lista, const elemRankingOBJ& propia);
     void muestraGrupos(bool todas, bool mejor);
+    void muestraAvisos(bool sinServidor, bool sinConexion);
 
     Lista todas_, mejor_;
     engine::Handle<AlmacenGoController> almacenScript_;

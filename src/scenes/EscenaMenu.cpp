@@ -250,8 +250,7 @@ void creaPantallaPrincipal(engine::World& world, engine::Transform& canvas, Menu
               "text_fijo_JugarOffline", &BotonesMenu::clickSeleccionPartidaOffline);
 
     GameObject& vuelta = creaUi(world, canvas, "panelPrincipalVuelta", Caja::pantalla());
-    creaBoton(world, vuelta.transform(), "botVolver", Caja::esquina(kArribaIzquierda, Vec2(16, -84), Vec2(180, 60)),
-              kColorMadera, "txtFijo_Volver", &BotonesMenu::clickPrincipal);
+    creaBotonVolver(world, vuelta.transform(), "botVolver");
     vuelta.setActive(false);
     hub.panelPrincipalVuelta = vuelta.handle();
 }
@@ -340,6 +339,7 @@ void creaOverlaysVacios(engine::World& world, engine::Transform& canvas, MenuCon
     engine::CanvasGroup& ranking = creaOverlay(world, canvas, std::string(kNombrePanelRanking));
     hub.canvasRanking = ranking.handleAs<engine::CanvasGroup>();
     escenasOnline::llenaPanelRanking(world, ranking.gameObject());
+    creaBotonVolver(world, ranking.transform(), "botVolverRanking");
     creaOverlay(world, canvas, std::string(kNombreCanvasRecompensaCofreLlave));
     creaUi(world, canvas, std::string(kNombrePanelSuperCofre), Caja::pantalla()).setActive(false);
 
@@ -359,12 +359,21 @@ void creaOverlaysVacios(engine::World& world, engine::Transform& canvas, MenuCon
     hub.canvasGError = error.handleAs<engine::CanvasGroup>();
 }
 
+// The quit bar: what a second back press does, and a button that closes it.
 void creaPanelSalir(engine::World& world, engine::Transform& canvas) {
     GameObject& panel = creaUi(world, canvas, "panelSalir", Caja::abajo(Vec2(0.0f, 180.0f), 70.0f));
     pinta(panel, kColorVelo);
     creaTextoTraducido(world, panel.transform(), "text_fijo_CerrarApp", Caja::pantalla(), kLetraBoton);
     panel.setActive(false);
-    world.createObject("SalirApp").addComponent<SalirAppControlador>().panelSalir = panel.handle();
+    auto& salir = world.createObject("SalirApp").addComponent<SalirAppControlador>();
+    salir.panelSalir = panel.handle();
+    GameObject& cerrar = creaUi(world, panel.transform(), std::string(kNombreBotCerrarSalir),
+                                Caja::esquina(kDerechaCentro, Vec2(-16, 0), Vec2(200, 56)));
+    pinta(cerrar, kColorMadera);
+    cerrar.addComponent<engine::Button>().onClick.addListener([salir = salir.handleAs<SalirAppControlador>()] {
+        if (SalirAppControlador* s = salir.get()) s->cierraPanelSalir();
+    });
+    creaTextoTraducido(world, cerrar.transform(), "text_fijo_Continuar", Caja::dentro(kMargenEtiquetaBoton), kLetraBoton);
 }
 
 // The carousel element: a framed picture, rarity badges, the selected mark and the price lock.

@@ -84,6 +84,11 @@ engine::GameObject& creaBoton(engine::World& world, engine::Transform& padre, st
     return objeto;
 }
 
+engine::GameObject& creaBotonVolver(engine::World& world, engine::Transform& overlay, std::string nombre) {
+    return creaBoton(world, overlay, std::move(nombre), Caja::esquina(kArribaIzquierda, kPosicionVolver, kBotonVolver),
+                     kColorMadera, "txtFijo_Volver", &BotonesMenu::clickPrincipal);
+}
+
 engine::CanvasGroup& creaOverlay(engine::World& world, engine::Transform& padre, std::string nombre) {
     engine::GameObject& objeto = creaUi(world, padre, std::move(nombre), Caja::pantalla());
     auto& grupo = objeto.addComponent<engine::CanvasGroup>();

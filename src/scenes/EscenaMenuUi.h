@@ -31,6 +31,8 @@ inline constexpr float kAlturaCarrusel = 16.0f;    // the strip's bottom above t
 inline constexpr float kAltoCarrusel = 130.0f;
 inline constexpr engine::Vec2 kBotonMenu{230.0f, 64.0f};
 inline constexpr engine::Vec2 kBotonJugar{300.0f, 88.0f};
+inline constexpr engine::Vec2 kBotonVolver{180.0f, 60.0f};
+inline constexpr engine::Vec2 kPosicionVolver{16.0f, -84.0f};  // from the top left corner, under the top bar
 // Font sizes, points at the reference resolution.
 inline constexpr float kLetraCabecera = 34.0f;
 inline constexpr float kLetraBoton = 28.0f;
@@ -105,6 +107,9 @@ engine::GameObject& creaTextoTraducido(engine::World& world, engine::Transform& 
 // A button whose click runs `handler` of its own BotonesMenu, labelled by a translation key ("" for none).
 engine::GameObject& creaBoton(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja,
                               engine::Color color, std::string_view claveEtiqueta, void (BotonesMenu::*handler)());
+// The way home from an overlay that the menu's shared back panel does not serve: a Back button
+// where that panel's own sits, bound to clickPrincipal.
+engine::GameObject& creaBotonVolver(engine::World& world, engine::Transform& overlay, std::string nombre);
 // A hidden full-screen overlay: a canvas group at alpha 0 that neither blocks nor reacts.
 engine::CanvasGroup& creaOverlay(engine::World& world, engine::Transform& padre, std::string nombre);
 // An icon drawn by `spriteIcono` and a number on its right; the number's label.

@@ -107,6 +107,10 @@ constexpr engine::Color kColorFoco{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr engine::Color kColorSubida{0.35f, 0.95f, 0.40f, 1.0f};
 constexpr engine::Color kColorRango{0.95f, 0.75f, 0.25f, 1.0f};
 constexpr engine::Color kColorCabecera{0.70f, 0.80f, 0.95f, 1.0f};
+constexpr float kAnchoAviso = 900.0f;
+constexpr float kAltoLineaAviso = 70.0f;
+constexpr float kLetraTituloAviso = 40.0f;
+constexpr float kLetraAviso = 26.0f;
 
 // Column centres of a row, from its left edge.
 constexpr float kColPuesto = 40.0f;
@@ -294,6 +298,26 @@ engine::Handle<engine::GameObject> creaSpinner(engine::World& world, engine::Gam
     return anillo.handle();
 }
 
+// A notice in the middle of the list's place, in the player's language: translated labels
+// named after their keys, the first one a title.
+engine::Handle<engine::GameObject> creaAviso(engine::World& world, engine::GameObject& caja, std::string nombre,
+                                             std::initializer_list<std::string_view> claves) {
+    auto& aviso = ui(world, caja, std::move(nombre), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                     {kAnchoAviso, kAltoLineaAviso * static_cast<float>(claves.size())});
+    float y = kAltoLineaAviso * 0.5f * static_cast<float>(claves.size() - 1);
+    bool titulo = true;
+    for (std::string_view clave : claves) {
+        engine::TextLabel& texto = etiqueta(world, aviso, std::string(clave), {0.0f, y}, {kAnchoAviso, kAltoLineaAviso},
+                                            titulo ? kLetraTituloAviso : kLetraAviso);
+        texto.bold = titulo;
+        texto.gameObject().addComponent<traduccionTextoFijo>();
+        y -= kAltoLineaAviso;
+        titulo = false;
+    }
+    aviso.setActive(false);
+    return aviso.handle();
+}
+
 }  // namespace
 
 void llenaPanelRanking(engine::World& world, engine::GameObject& panel) {
@@ -316,6 +340,9 @@ void llenaPanelRanking(engine::World& world, engine::GameObject& panel) {
     ranking.propiaMejor = mejor.propia;
     ranking.spinnerTodas = creaSpinner(world, caja, "spinnerTodas");
     ranking.spinnerPartida = creaSpinner(world, caja, "spinnerPartida");
+    ranking.avisoSinServidor = creaAviso(world, caja, "avisoSinServidor", {"text_fijo_Desconectado"});
+    ranking.avisoSinConexion =
+        creaAviso(world, caja, "avisoSinConexion", {"text_fijo_errorConexion", "text_fijo_erroConexionDesc"});
 }
 
 }  // namespace escenasOnline

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "menu/BotonesMenu.h"
 #include "menu/ColoresMapa.h"
 #include "menu/NombresMapas.h"
 #include "menu/SeleccionMenuController.h"
@@ -36,8 +35,6 @@ constexpr float kGrosorRuta = 16.0f;
 constexpr float kAlturaLibres = -180.0f;      // the free maps and chests along the bottom
 constexpr Vec2 kPanelMapas{1180.0f, 500.0f};
 constexpr Vec2 kCentroPanel{0.0f, -60.0f};    // below the home button
-constexpr Vec2 kBotonVolver{180.0f, 60.0f};
-constexpr Vec2 kPosicionVolver{16.0f, -84.0f};  // where the menu's own home button sits
 constexpr Vec2 kTamanoLibre{150.0f, 84.0f};
 constexpr float kLadoCofre = 84.0f;
 constexpr float kLadoFondoCofre = 104.0f;
@@ -115,14 +112,8 @@ void creaLibreYCofre(engine::World& world, engine::Transform& panel, SeleccionMe
     pantalla.cofre[static_cast<std::size_t>(n - 1)] = cofre.addComponent<cofreMapasController>().handleAs<cofreMapasController>();
 }
 
-// The way home from an overlay that the menu's own home button does not serve.
-void creaVolver(engine::World& world, engine::GameObject& overlay, std::string nombre) {
-    creaBoton(world, overlay.transform(), std::move(nombre), Caja::esquina(kArribaIzquierda, kPosicionVolver, kBotonVolver),
-              kColorMadera, "txtFijo_Volver", &BotonesMenu::clickPrincipal);
-}
-
 void creaOffline(engine::World& world, engine::GameObject& overlay, const engine::Handle<botonesSeleccionMapaController>& relevo) {
-    creaVolver(world, overlay, "botVolverOffline");
+    creaBotonVolver(world, overlay.transform(), "botVolverOffline");
     GameObject& panel = creaUi(world, overlay.transform(), "panelOffline", Caja::centro(Vec2(0.0f, -20.0f), Vec2(900, 300)));
     pinta(panel, kColorPanel);
     creaTextoTraducido(world, panel.transform(), "text_fijo_JugarOffline",
@@ -143,7 +134,7 @@ void llena(engine::World& world, engine::GameObject& overlayMapas, engine::GameO
     auto relevo = world.createObject(std::string(kNombreBotonesSeleccionMapa), &overlayMapas.transform())
                       .addComponent<botonesSeleccionMapaController>()
                       .handleAs<botonesSeleccionMapaController>();
-    creaVolver(world, overlayMapas, "botVolverMapas");
+    creaBotonVolver(world, overlayMapas.transform(), "botVolverMapas");
     GameObject& panel = creaUi(world, overlayMapas.transform(), "panelMapas", Caja::centro(kCentroPanel, kPanelMapas));
     pinta(panel, kColorPanel);
     for (int i = 1; i < SeleccionMenuController::kNumMapas; ++i) creaRuta(world, panel.transform(), pantalla, i);

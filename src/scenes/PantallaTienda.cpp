@@ -218,6 +218,7 @@ void llena(engine::World& world, MenuController& hub) {
     tienda.regalosScript = buscaObjeto::componente<regalosEspecialesController>(world, kNombreRegalosEspeciales);
 
     engine::Transform& overlay = tiendaOverlay->transform();
+    creaBotonVolver(world, overlay, "botVolverTienda");
     GameObject& panel = creaUi(world, overlay, "panelTienda", Caja::centro(Vec2(0.0f, -40.0f), kPanel));
     pinta(panel, kColorPanel);
     creaTextoTraducido(world, panel.transform(), "text_fijo_Tienda", Caja::esquina(kArribaCentro, Vec2(0, -14), Vec2(600, 54)),

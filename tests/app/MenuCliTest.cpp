@@ -1,5 +1,6 @@
 // The menu played headless through the executable with input scripts, as a person would with
-// the mouse: the free coins taken in one save.
+// the mouse: every screen of the main screen's buttons opened and left by clicking, the quit bar
+// opened by Back and closed by its button, the free coins taken in one save.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,58 @@ std::vector<nlohmann::json> guardados(const std::string& errores) {
         sets.push_back(nlohmann::json::parse(linea.substr(linea.find(": ") + 2))["set"]);
     }
     return sets;
+}
+
+// The complaints of a script: the lines it could not play.
+std::vector<std::string> quejas(const std::string& errores) {
+    std::vector<std::string> lineas;
+    std::istringstream entrada(errores);
+    for (std::string linea; std::getline(entrada, linea);)
+        if (linea.find("script line ") != std::string::npos) lineas.push_back(linea.substr(linea.find("script line ")));
+    return lineas;
+}
+
+TEST_F(MenuCli, EveryScreenOfTheMainScreenIsLeftByClickingBack) {
+    // Each screen opened, then left by its way back: a screen that kept the main screen's
+    // buttons out of reach makes the next click a complaint.
+    const struct {
+        const char* boton;
+        const char* vuelta;
+    } pantallas[] = {
+        {"botBarco", "botVolver"},       {"botBalas", "botVolver"},         {"botPersonaje", "botVolver"},
+        {"botMisiones", "botVolver"},    {"botTienda", "botVolverTienda"},  {"botRanking", "botVolverRanking"},
+        {"botAjustes", "botVolver"},     {"botMapa", "botVolverMapas"},     {"botSeleccionOffline", "botVolverOffline"},
+    };
+    std::string guion = "0 wait botBarco\n";
+    double t = 0.5;
+    for (const auto& p : pantallas) {
+        guion += std::to_string(t) + " click " + p.boton + "\n" + std::to_string(t + 0.5) + " click " + p.vuelta + "\n";
+        t += 1.0;
+    }
+    guion += std::to_string(t) + " click botBarco\n";  // the main screen is back after the last one too
+    const auto ejecucion = juega(guion, "--seconds " + std::to_string(t + 1.0));
+    ASSERT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
+    EXPECT_EQ(quejas(ejecucion.errores), std::vector<std::string>{}) << ejecucion.errores;
+}
+
+TEST_F(MenuCli, BackShowsTheQuitBarItsButtonClosesItAndBackShowsItAgain) {
+    const auto ejecucion = juega(
+        "0 wait botBarco\n"
+        "1 press Back\n"
+        "2 click botCerrarSalir\n"
+        "3 click botCerrarSalir   # closed: nothing to click\n"
+        "4 click botBarco\n"
+        "5 click botVolver\n"
+        "6 press Back             # shown again, not quitting\n"
+        "7 click botCerrarSalir\n"
+        "8 click cont_AddMonedasAnuncioGrandeGratis   # still playing: the free coins are paid\n",
+        "--seconds 10 --log-saves");
+    ASSERT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
+    EXPECT_EQ(quejas(ejecucion.errores), std::vector<std::string>{"script line 4: no active button named botCerrarSalir"})
+        << ejecucion.errores;
+    int pagadas = 0;
+    for (const nlohmann::json& set : guardados(ejecucion.errores)) pagadas += set.value("monedas", 0) == 5000 + 4000;
+    EXPECT_EQ(pagadas, 1) << ejecucion.errores;
 }
 
 TEST_F(MenuCli, TheFreeCoinsAndTheTimeTheyWereTakenAreOneSave) {

@@ -5,17 +5,22 @@
 #include <nlohmann/json.hpp>
 
 #include "fixtures/Avanzar.h"
+#include "fixtures/ServidorRanking.h"
 #include "menu/BotonesMenu.h"
+#include "online/ConexionServerCTR.h"
 #include "online/NombresOnline.h"
 #include "online/RankingController.h"
 #include "online/RankingListaCTR.h"
 #include "platform/core/World.h"
+#include "platform/net/ServerSettings.h"
 #include "platform/store/PreferenceStore.h"
 #include "scenes/Escenas.h"
 #include "state/AlmacenGoController.h"
 #include "state/ClavesPreferencias.h"
 #include "state/NombresEscenas.h"
 #include "state/NombresEstado.h"
+#include "state/NoDestruyeOnLoad.h"
+#include "state/TraduccionController.h"
 
 namespace {
 
@@ -33,12 +38,33 @@ std::string respuesta(int filas, const Json& propia) {
     return lista.dump();
 }
 
+// A ranking client that answers for a server: its requests go out while its link is up.
+class ClienteDePrueba final : public ConexionServerCTR {
+public:
+    bool solicitaRankingTotal() override {
+        ++pedidasTotal;
+        return conectadoASocket;
+    }
+    bool solicitaRankingPartida() override {
+        ++pedidasPartida;
+        return conectadoASocket;
+    }
+    int pedidasTotal = 0, pedidasPartida = 0;
+};
+
 class RankingControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world.log().startCapture();
         escenas::registra(world);
         world.loadSceneNow(kEscenaPrimera);
+        // The first scene's client has no server; this one has, and is connected.
+        world.destroy(*world.find(kNombreConexionServerCTR));
+        fixtures::avanzarFrames(world, 1);
+        engine::GameObject& objeto = world.createObject(std::string(kNombreConexionServerCTR));
+        objeto.addComponent<NoDestruyeOnLoad>();
+        cliente = &objeto.addComponent<ClienteDePrueba>();
+        cliente->conectadoASocket = true;
         recargaMenu();
     }
 
@@ -68,7 +94,10 @@ protected:
         return almacen->catalogoMenu(tipo).spritesMenu()[static_cast<std::size_t>(indice)];
     }
 
+    bool avisoVisible() const { return ranking->avisoSinServidor->activeSelf() || ranking->avisoSinConexion->activeSelf(); }
+
     engine::World world;
+    ClienteDePrueba* cliente = nullptr;
     RankingController* ranking = nullptr;
     AlmacenGoController* almacen = nullptr;
 };
@@ -93,6 +122,71 @@ TEST_F(RankingControllerTest, TheLeaderboardButtonOpensTheAllTimeTabWithItsSpinn
     EXPECT_FALSE(ranking->spinnerTodas->activeSelf());
     EXPECT_EQ(filasVisibles(), 2);
     EXPECT_EQ(ranking->partidaGC->alpha, 1.0f);
+    EXPECT_FALSE(avisoVisible());
+    ranking->clicRankingTotal();
+    ranking->clicRankingPartida();
+    EXPECT_EQ(cliente->pedidasTotal, 1) << "asked once per visit of the menu";
+    EXPECT_EQ(cliente->pedidasPartida, 1);
+}
+
+TEST_F(RankingControllerTest, ARequestLostWithItsLinkShowsANoticeAndIsAskedAgainAtTheNextOpening) {
+    ranking->clicRankingTotal();
+    ASSERT_TRUE(ranking->spinnerTodas->activeSelf());
+    cliente->conectadoASocket = false;  // the link goes before the reply comes
+    ranking->clicRankingPartida();
+    ranking->clicRankingTotal();
+    EXPECT_FALSE(ranking->spinnerTodas->activeSelf());
+    EXPECT_FALSE(ranking->spinnerPartida->activeSelf());
+    EXPECT_TRUE(avisoVisible());
+    cliente->conectadoASocket = true;
+    ranking->clicRankingTotal();
+    EXPECT_TRUE(ranking->spinnerTodas->activeSelf());
+    EXPECT_FALSE(avisoVisible());
+    EXPECT_EQ(cliente->pedidasTotal, 3) << "asked, lost, refused while down, asked again";
+}
+
+// The real client, with no server set or with one it cannot reach: the leaderboard says which,
+// in the player's language, and never spins.
+TEST(RankingSinServidor, TheLeaderboardSaysThereIsNoServerOrNoConnectionInThePlayersLanguage) {
+    struct Caso {
+        const char* nombre;
+        std::optional<std::string> url;
+        std::string_view clave;  // of the notice's first label
+    };
+    const Caso casos[] = {
+        {"no server set", std::nullopt, "text_fijo_Desconectado"},
+        {"a server that cannot be reached", "wss://localhost:9", "text_fijo_errorConexion"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        engine::World world;
+        world.log().startCapture();
+        auto& ajustes = world.system<engine::net::NetworkSettings>().ranking;
+        ajustes.url = c.url;
+        ajustes.token = std::string(fixtures::kTokenPrueba);
+        escenas::registra(world);
+        world.loadSceneNow(kEscenaPrimera);
+        world.loadSceneNow(kEscenaMenu);
+        fixtures::avanzarFrames(world, 2);
+        auto& ranking = *world.find(kNombrePanelRanking)->getComponent<RankingController>();
+        auto& botones = *world.findComponent<BotonesMenu>();
+        botones.activaES();
+        botones.clicRanking();
+        engine::GameObject* aviso = (c.url ? ranking.avisoSinConexion : ranking.avisoSinServidor).get();
+        engine::GameObject* otro = (c.url ? ranking.avisoSinServidor : ranking.avisoSinConexion).get();
+        ASSERT_TRUE(aviso && otro);
+        EXPECT_TRUE(aviso->activeInHierarchy());
+        EXPECT_FALSE(otro->activeSelf());
+        EXPECT_FALSE(ranking.spinnerTodas->activeSelf());
+        const auto* texto = aviso->transform().find(c.clave)->gameObject().getComponent<engine::TextLabel>();
+        const auto* traducciones = world.findComponent<TraduccionController>();
+        ASSERT_TRUE(texto && traducciones);
+        EXPECT_EQ(traducciones->idiomaActual(), static_cast<int>(columnaIdioma::Espanol));
+        EXPECT_EQ(texto->text, traducciones->devuelveTexto(c.clave));
+        ranking.clicRankingPartida();
+        EXPECT_TRUE(aviso->activeSelf());
+        EXPECT_FALSE(ranking.spinnerPartida->activeSelf());
+    }
 }
 
 TEST_F(RankingControllerTest, RowsThenTheOwnEntryAtMostFiftyRows) {
