@@ -147,7 +147,10 @@ void ElementoSwipeController::seleccionaElemento() {
     activa(panelSeleccion, false);
 }
 
-void ElementoSwipeController::quitaPanelCompra() { activa(panelCompra, false); }
+void ElementoSwipeController::quitaPanelCompra() {
+    activa(panelCompra, false);
+    muestraPrecio();  // bought: no longer for sale
+}
 
 void ElementoSwipeController::fijaTamano(float lado) {
     if (engine::RectTransform* rect = rectObjeto.get()) rect->sizeDelta = engine::Vec2(lado);
@@ -183,17 +186,28 @@ void ElementoSwipeController::muestraPaneles() {
     activa(botonCompraDesactivado, !alcanza);
 }
 
+// The price and its coin show only for an item on sale: not owned, and with a price.
+void ElementoSwipeController::muestraPrecio() {
+    const bool enVenta = !esPropio() && precio > 0;
+    escribe(textoPrecio, enVenta ? std::to_string(precio) : "");
+    if (engine::TextLabel* texto = textoPrecio.get()) texto->gameObject().setActive(enVenta);
+}
+
+void ElementoSwipeController::muestraEnPanel() {
+    escribeDatosEnBotones();
+    muestraPrecio();
+    muestraPaneles();
+    seteaDatosPanel();
+}
+
 void ElementoSwipeController::transicionASeleccionado() {
     disparoHecho = false;
-    escribeDatosEnBotones();
     if (engine::CanvasGroup* grupo = canvasGroup.get()) grupo->alpha = 1.0f;
     fijaTamano(static_cast<float>(tamanoElemento + kCrecimientoCentrado));
     if (SwipeController* swipe = swipeControllerScript.get()) swipe->lanzaSonidoTap();
     if (tipoSwipe == claves::kPrefijoBarco) instanciaObjetoBarco();
     if (tipoSwipe == claves::kPrefijoPersonaje) instanciaObjetoPersonaje();
-    escribe(textoPrecio, std::to_string(precio));
-    muestraPaneles();
-    seteaDatosPanel();
+    muestraEnPanel();
 }
 
 void ElementoSwipeController::transicionADeseleccionado() {

@@ -65,6 +65,9 @@ public:
     void checkBloqueoPrecio();
     void seteaAlphas();
     void seteaDatosPanel();
+    // The shared data panel and buy and select buttons show this item, whatever another item or
+    // carousel left there: its item data, upgrades, panels, and its price while it is for sale.
+    void muestraEnPanel();
     void instanciaObjetoBarco();
     void instanciaObjetoPersonaje();
     void instanciaObjetoBala();
@@ -92,6 +95,7 @@ private:
                      const engine::Handle<engine::TextLabel>& valorTexto);
     void escribeDatosEnBotones();
     void muestraPaneles();
+    void muestraPrecio();
     void fijaTamano(float lado);
     // Destroys the kind's previous preview at the anchor and makes a new one from `plantilla`.
     engine::GameObject* creaPrevia(const std::string& plantilla, const engine::Quat& rotacion);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "menu/ElementoSwipeController.h"
 #include "menu/NombresMenu.h"
 #include "menu/SwipeController.h"
 #include "online/ConexionServerCTR.h"
@@ -266,7 +267,12 @@ void MenuController::checkPosicionPaneles() {
 // --- carousels
 
 void MenuController::abreSwipe(SwipeController* swipe, engine::CanvasGroup* overlay) {
-    if (swipe) swipe->ActivaSwipe();
+    if (swipe) {
+        swipe->ActivaSwipe();
+        // Its centred item may have been centred since before another carousel or item filled
+        // the shared panel: it shows its own data now.
+        if (ElementoSwipeController* centrado = swipe->elemento(swipe->seleccionGuardada())) centrado->muestraEnPanel();
+    }
     muestra(canvasPanelesDatos.get());
     muestra(overlay);
 }

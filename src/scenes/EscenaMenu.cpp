@@ -312,9 +312,12 @@ void creaPanelDatos(engine::World& world, engine::Transform& canvas, MenuControl
     icono2 = fila("imgMejora2", "textMejora2", "textMejora2b", -60);
     creaTexto(world, t, std::string(kNombreTextMejora3), Caja::esquina(kArribaIzquierda, Vec2(14, -104), Vec2(352, 70)),
               kLetraDetalle, kColorValor, engine::Alignment::UpperLeft);
-    dibuja(creaUi(world, t, "iconoPrecio", Caja::esquina(kAbajoIzquierda, Vec2(14, 84), Vec2(30, 30))), dibujos::kSpriteMoneda);
-    creaTexto(world, t, std::string(kNombreTxtPrecioElemento), Caja::esquina(kAbajoIzquierda, Vec2(52, 80), Vec2(160, 38)),
-              kLetraDatos, kColorMoneda, engine::Alignment::MiddleLeft);
+    // The coin goes with the price, which shows only while the item is for sale.
+    GameObject& precio = creaTexto(world, t, std::string(kNombreTxtPrecioElemento),
+                                   Caja::esquina(kAbajoIzquierda, Vec2(52, 80), Vec2(160, 38)), kLetraDatos, kColorMoneda,
+                                   engine::Alignment::MiddleLeft);
+    dibuja(creaUi(world, precio.transform(), "iconoPrecio", Caja::esquina(kIzquierdaCentro, Vec2(-38, 0), Vec2(30, 30))),
+           dibujos::kSpriteMoneda);
 
     GameObject& seleccion = creaUi(world, t, std::string(kNombrePanelSeleccion), Caja::esquina(kAbajoCentro, Vec2(0, 12), Vec2(352, 62)));
     creaBoton(world, seleccion.transform(), std::string(kNombreBotSeleccion), Caja::pantalla(), kColorJugar,

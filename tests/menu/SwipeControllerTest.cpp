@@ -251,6 +251,66 @@ TEST(SwipeController, PanelStatesOfTheCentredItem) {
         EXPECT_EQ(compra.tipoSwipe, "barco");
         EXPECT_EQ(compra.posicionElemento, caso.m);
         EXPECT_EQ(compra.precio, precios[static_cast<std::size_t>(caso.m)]);
+        // The price shows only while the item is for sale.
+        engine::GameObject* precio = buscaObjeto::porNombre(*mundo.world, kNombreTxtPrecioElemento);
+        EXPECT_EQ(precio->activeSelf(), caso.compra);
+        EXPECT_EQ(precio->getComponent<engine::TextLabel>()->text,
+                  caso.compra ? std::to_string(precios[static_cast<std::size_t>(caso.m)]) : "");
+    }
+}
+
+// Buying a ship and then opening the other carousels on their (owned, centred) selections: the
+// shared panel and buttons show each carousel's own item, never the ship's price or kind.
+TEST(SwipeController, OpeningACarouselShowsItsCentredItemNotWhatAnotherLeftThere) {
+    int barco = 0, precioBarco = 0;
+    MundoMenu mundo([&](engine::World& w) {
+        const auto precios =
+            w.find(kNombreAlmacenGo)->getComponent<AlmacenGoController>()->catalogoMenu(TipoSwipe::Barco).mejorasPrecio();
+        while (precios[static_cast<std::size_t>(++barco)] <= 0) {}
+        precioBarco = precios[static_cast<std::size_t>(barco)];
+        w.prefs().setInt(claves::kMonedas, precioBarco);
+    });
+    mundo.frames(61);
+    BotonesMenu& menu = mundo.botones("botBarco");
+    menu.clickBarco();
+    centra(mundo, mundo.swipe(kNombreSwipeBarco), barco);
+    mundo.botones(kNombreBotCompraActivado).botCompraActivado();
+    ASSERT_EQ(mundo.prefs().getInt(claves::kBarcoSeleccionadoInt), barco);
+    auto texto = [&](std::string_view nombre) {
+        return buscaObjeto::porNombre(*mundo.world, nombre)->getComponent<engine::TextLabel>()->text;
+    };
+    auto visible = [&](std::string_view nombre) { return buscaObjeto::porNombre(*mundo.world, nombre)->activeSelf(); };
+    EXPECT_FALSE(visible(kNombreTxtPrecioElemento)) << "bought: no longer for sale";
+    struct Caso {
+        const char* nombre;
+        void (BotonesMenu::*abre)();
+        const char* tipo;
+        std::string_view fila;
+        int m;
+    };
+    const Caso casos[] = {
+        {"cannons", &BotonesMenu::clickBalas, "bala", kNombreSwipeBala, 0},
+        {"heroes", &BotonesMenu::clickPersonaje, "personaje", kNombreSwipePersonaje, 0},
+        {"ships again", &BotonesMenu::clickBarco, "barco", kNombreSwipeBarco, barco},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        menu.clickPrincipal();
+        mundo.frames(2);
+        (menu.*c.abre)();
+        mundo.frames(2);
+        EXPECT_FALSE(visible(kNombreTxtPrecioElemento));
+        EXPECT_EQ(texto(kNombreTxtPrecioElemento), "");
+        EXPECT_FALSE(visible(kNombrePanelCompra));
+        EXPECT_FALSE(visible(kNombrePanelSeleccion)) << "the selection itself is centred";
+        for (std::string_view boton : {kNombreBotSeleccion, kNombreBotCompraActivado, kNombreBotCompraDesactivado}) {
+            EXPECT_EQ(mundo.botones(boton).tipoSwipe, c.tipo) << boton;
+            EXPECT_EQ(mundo.botones(boton).posicionElemento, c.m) << boton;
+        }
+        const ElementoSwipeController& centrado = *mundo.swipe(c.fila).elemento(c.m);
+        EXPECT_EQ(texto(kNombreTextMejora3),
+                  centrado.devuelveTextoMejora(centrado.mejoraElemento3.tipo, centrado.mejoraElemento3.valor,
+                                               centrado.mejoraElemento3.valor2, false));
     }
 }
 
