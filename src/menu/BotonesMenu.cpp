@@ -74,6 +74,12 @@ void BotonesMenu::click() {
     if (MenuController* menu = hub()) menu->lanzaSonidoMadera();
 }
 
+void BotonesMenu::ponCabecera(MenuController& menu, std::string clave) {
+    if (auto* traducciones = requiere(traduccionesScript, kNombreTraduccionesControlador))
+        menu.setTextoPanelActual(clave.empty() ? std::string() : traducciones->devuelveTexto(clave));
+    menu.claveTextoPanelActual = std::move(clave);
+}
+
 void BotonesMenu::cierraPanelesDiariaSinClick() {
     if (auto* diaria = requiere(redDiariaScript, kNombreRecompensaDiaria)) diaria->cierraPanelesDiaria();
 }
@@ -89,6 +95,7 @@ void BotonesMenu::clickPrincipal() {
     MenuController* menu = hub();
     if (!menu) return;
     menu->setTextoPanelActual("");
+    menu->claveTextoPanelActual.clear();
     menu->panelPrincipalVuelta_Bool = false;
     menu->muestraMonedas();
     menu->showElementosPrincipal();
@@ -113,8 +120,7 @@ void BotonesMenu::abreCarrusel(void (CamaraMenuController::*mueve)(), std::strin
     MenuController* menu = hub();
     if (!menu) return;
     menu->desactivaTodosLosCanvas();
-    if (auto* traducciones = requiere(traduccionesScript, kNombreTraduccionesControlador))
-        menu->setTextoPanelActual(traducciones->devuelveTexto(clave));
+    ponCabecera(*menu, std::string(clave));
     menu->panelPrincipalVuelta_Bool = true;
     menu->hideElementosPrincipal();
     (menu->*abre)();
@@ -141,8 +147,7 @@ void BotonesMenu::clickMisiones() {
     MenuController* menu = hub();
     if (!menu) return;
     menu->desactivaTodosLosCanvas();
-    if (auto* traducciones = requiere(traduccionesScript, kNombreTraduccionesControlador))
-        menu->setTextoPanelActual(traducciones->devuelveTexto(kClaveMisiones));
+    ponCabecera(*menu, std::string(kClaveMisiones));
     menu->panelPrincipalVuelta_Bool = true;
     menu->hideElementosPrincipal();
     menu->hideLlavesYDiamantes();
@@ -154,8 +159,7 @@ void BotonesMenu::clickMisiones() {
 void BotonesMenu::clickAjustes() {
     MenuController* menu = hub();
     if (!menu) return;
-    if (auto* traducciones = requiere(traduccionesScript, kNombreTraduccionesControlador))
-        menu->setTextoPanelActual(traducciones->devuelveTexto(kClaveAjustes));
+    ponCabecera(*menu, std::string(kClaveAjustes));
     menu->desactivaTodosLosCanvas();
     menu->panelPrincipalVuelta_Bool = true;
     menu->hideElementosPrincipal();

@@ -134,6 +134,8 @@ private:
     void avisaFalta(std::string_view nombre) const;
     MenuController* hub() const;
     void click();
+    // The header names the screen by a translation key, also after a later language change.
+    void ponCabecera(MenuController& menu, std::string clave);
     void abreCarrusel(void (CamaraMenuController::*mueve)(), std::string_view clave,
                       void (MenuController::*abre)());
     // Leaves the main screen for an overlay (hiding the coin block too when asked); the hub, or null.

@@ -20,6 +20,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "state/ClavesPreferencias.h"
+#include "state/EtiquetaTraducida.h"
 #include "state/fechaBinaria.h"
 
 namespace {
@@ -206,13 +207,20 @@ void BotonesMenu::cambiaIdioma(const std::string& idioma) {
         objeto->setActive(false);
         objeto->setActive(true);
     };
-    if (MenuController* menu = hub()) {
+    MenuController* menu = hub();
+    if (menu) {
         for (const auto* grupo : {&menu->canvasElementosPrincipalEscondibles, &menu->canvasMisiones,
                                   &menu->canvasPanelesDatos, &menu->canvasSwipeBalas, &menu->canvasSwipeBarcos,
                                   &menu->canvasSwipePersonajes, &menu->canvasCargando, &menu->canvasTienda})
             if (engine::CanvasGroup* canvas = grupo->get()) refresca(&canvas->gameObject());
     }
     refresca(world().find(kNombreCanvasErrores));
+    // Every other label on screen says the new language at once too: the header, the back
+    // buttons, the settings' own buttons, the bars and panels outside those branches.
+    for (const auto& objeto : world().objects())
+        if (objeto->activeInHierarchy() && !objeto->destroyPending())
+            if (auto* etiqueta = objeto->getComponent<EtiquetaTraducida>()) etiqueta->traduce();
+    if (menu) ponCabecera(*menu, menu->claveTextoPanelActual);
     click();
 }
 

@@ -48,6 +48,7 @@ public:
     engine::Handle<engine::CanvasGroup> canvasCargando;
     engine::Handle<engine::CanvasGroup> canvasGError;
     engine::Handle<engine::TextLabel> textoPanelActual;
+    std::string claveTextoPanelActual;  // the header's translation key, "" for none: a language change re-reads it
     engine::Handle<engine::TextLabel> textoMonedas, textoDiamantes, textoLlaves;
     engine::Handle<engine::TextLabel> textoLlavesManoTienda, textoCofresHayPendienteTienda;
     engine::Handle<engine::GameObject> panelPrincipalVuelta;

@@ -14,8 +14,10 @@ void EtiquetaTraducida::awake() {
     if (auto* label = gameObject().getComponent<engine::TextLabel>()) texto_ = label->handleAs<engine::TextLabel>();
 }
 
+void EtiquetaTraducida::onEnable() { traduce(); }
+
 // Without a controller or a label the text stays as it was and the log says why; nothing is thrown.
-void EtiquetaTraducida::onEnable() {
+void EtiquetaTraducida::traduce() {
     TraduccionController* script = traduccionScript_.get();
     engine::TextLabel* label = texto_.get();
     if (script && label) {

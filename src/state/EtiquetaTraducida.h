@@ -1,7 +1,7 @@
 #pragma once
 // What the two translated labels share: a label object is named after its translation key
-// and shows that key's text each time it is enabled, so a language change reaches it the
-// next time its panel is switched on. It finds the controller by its tag when created.
+// and shows that key's text each time it is enabled, or when asked to translate again after a
+// language change. It finds the controller by its tag when created.
 
 #include <string_view>
 
@@ -12,6 +12,10 @@
 class TraduccionController;
 
 class EtiquetaTraducida : public engine::Component {
+public:
+    // Shows the key's text in the current language now (a language change calls it).
+    void traduce();
+
 protected:
     // `avisoSinControlador`: an extra log line written when the label cannot translate
     // (empty for none).

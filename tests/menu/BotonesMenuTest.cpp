@@ -17,6 +17,7 @@
 #include "state/ClavesPreferencias.h"
 #include "state/NombresEstado.h"
 #include "state/StaticClass.h"
+#include "state/EtiquetaTraducida.h"
 #include "state/TraduccionController.h"
 #include "state/fechaBinaria.h"
 
@@ -320,6 +321,55 @@ TEST(BotonesMenu, ALanguageButtonRelabelsTheMenuAtOnce) {
     EXPECT_EQ(mundo.prefs().getString(claves::kIdioma), "French");
     mundo.botones("botBarco").activaES();
     EXPECT_EQ(etiqueta("text_fijo_barco"), "Barco");
+}
+
+// On the settings screen, one language and then another: what is on screen says each at once,
+// the top bar's header, Back and the music's Yes and No included, and so does every other
+// translated label in the scene.
+TEST(BotonesMenu, AfterALanguageChangeEveryLabelOnScreenSaysTheNewLanguage) {
+    MundoMenu mundo([](engine::World& w) { w.prefs().setString(claves::kIdioma, "English"); });
+    mundo.frames(2);
+    BotonesMenu& botones = mundo.botones("botAjustes");
+    botones.clickAjustes();
+    mundo.frames(2);
+    // The texts of the labels named `clave` that are on screen (active), in creation order.
+    auto textos = [&](std::string_view clave) {
+        std::vector<std::string> vistos;
+        for (const auto& objeto : mundo.world->objects())
+            if (objeto->name() == clave && objeto->activeInHierarchy())
+                vistos.push_back(objeto->getComponent<engine::TextLabel>()->text);
+        return vistos;
+    };
+    struct Idioma {
+        void (BotonesMenu::*activa)();
+        const char *cabecera, *volver, *si, *no;  // as written, Arabic in reading order
+    };
+    const Idioma idiomas[] = {
+        {&BotonesMenu::activaJP, "設定", "戻る", "はい", "いいえ"},
+        {&BotonesMenu::activaAR, "الإعدادات", "رجوع", "نعم", "لا"},
+    };
+    const auto& traducciones = *mundo.world->findComponent<TraduccionController>();
+    for (const Idioma& idioma : idiomas) {
+        (botones.*idioma.activa)();
+        const bool arabe = traducciones.idiomaActual() == static_cast<int>(columnaIdioma::Arabe);
+        auto escrito = [arabe](const char* texto) { return arabe ? TraduccionController::Reverse(texto) : std::string(texto); };
+        SCOPED_TRACE(idioma.volver);
+        EXPECT_EQ(mundo.hub().textoPanelActual->text, escrito(idioma.cabecera));
+        for (const auto& [clave, texto] : {std::pair{"txtFijo_Volver", idioma.volver}, std::pair{"text_fijo_Si", idioma.si},
+                                           std::pair{"text_fijo_No", idioma.no}}) {
+            const auto vistos = textos(clave);
+            EXPECT_FALSE(vistos.empty()) << clave;
+            for (const std::string& visto : vistos) EXPECT_EQ(visto, escrito(texto)) << clave;
+        }
+        for (const auto& objeto : mundo.world->objects()) {
+            if (!objeto->activeInHierarchy() || !objeto->getComponent<EtiquetaTraducida>()) continue;
+            EXPECT_EQ(objeto->getComponent<engine::TextLabel>()->text, traducciones.devuelveTexto(objeto->name()))
+                << objeto->name();
+        }
+    }
+    botones.clickPrincipal();
+    botones.activaEN();
+    EXPECT_EQ(mundo.hub().textoPanelActual->text, "") << "the main screen has no header";
 }
 
 }  // namespace
