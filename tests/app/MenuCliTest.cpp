@@ -59,22 +59,26 @@ std::vector<std::string> quejas(const std::string& errores) {
 }
 
 TEST_F(MenuCli, EveryScreenOfTheMainScreenIsLeftByClickingBack) {
-    // Each screen opened, then left by its way back: a screen that kept the main screen's
-    // buttons out of reach makes the next click a complaint.
-    const struct {
-        const char* boton;
-        const char* vuelta;
-    } pantallas[] = {
-        {"botBarco", "botVolver"},       {"botBalas", "botVolver"},         {"botPersonaje", "botVolver"},
-        {"botMisiones", "botVolver"},    {"botTienda", "botVolverTienda"},  {"botRanking", "botVolverRanking"},
-        {"botAjustes", "botVolver"},     {"botMapa", "botVolverMapas"},     {"botSeleccionOffline", "botVolverOffline"},
+    // Each screen opened, looked through, then left by its way back: a screen that kept the
+    // main screen's buttons out of reach makes the next click a complaint.
+    const std::vector<std::vector<const char*>> pantallas{
+        {"botBarco", "botVolver"},
+        {"botBalas", "botVolver"},
+        {"botPersonaje", "botVolver"},
+        {"botMisiones", "botVolver"},
+        {"botTienda", "botCanjearCodigo", "botCerrarCupon", "botVolverTienda"},
+        {"botRanking", "pestana_textFijo_mejorRank", "pestana_textFijo_todoRank", "botVolverRanking"},
+        {"botAjustes", "botVolver"},
+        {"botMapa", "botVolverMapas"},
+        {"botSeleccionOffline", "botVolverOffline"},
     };
     std::string guion = "0 wait botBarco\n";
     double t = 0.5;
-    for (const auto& p : pantallas) {
-        guion += std::to_string(t) + " click " + p.boton + "\n" + std::to_string(t + 0.5) + " click " + p.vuelta + "\n";
-        t += 1.0;
-    }
+    for (const auto& clics : pantallas)
+        for (const char* boton : clics) {
+            guion += std::to_string(t) + " click " + boton + "\n";
+            t += 0.5;
+        }
     guion += std::to_string(t) + " click botBarco\n";  // the main screen is back after the last one too
     const auto ejecucion = juega(guion, "--seconds " + std::to_string(t + 1.0));
     ASSERT_EQ(ejecucion.codigo, 0) << ejecucion.errores;
