@@ -107,10 +107,10 @@ constexpr engine::Color kColorFoco{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr engine::Color kColorSubida{0.35f, 0.95f, 0.40f, 1.0f};
 constexpr engine::Color kColorRango{0.95f, 0.75f, 0.25f, 1.0f};
 constexpr engine::Color kColorCabecera{0.70f, 0.80f, 0.95f, 1.0f};
-constexpr float kAnchoAviso = 900.0f;
-constexpr float kAltoLineaAviso = 70.0f;
-constexpr float kLetraTituloAviso = 40.0f;
-constexpr float kLetraAviso = 26.0f;
+constexpr float kAnchoAviso = 900.0f;      // canvas units
+constexpr float kAltoLineaAviso = 70.0f;   // canvas units, one line of a notice
+constexpr float kLetraTituloAviso = 40.0f; // points
+constexpr float kLetraAviso = 26.0f;       // points
 
 // Column centres of a row, from its left edge.
 constexpr float kColPuesto = 40.0f;
