@@ -49,8 +49,8 @@ soak: setup
 
 # Every screen in five languages, as PNGs for a person to look at.
 screens: build
-	ctest --test-dir $(BUILD) -R '^(Idiomas/Pantallas|Dibujos)\.' --output-on-failure -j $(JOBS)
-	@echo "screens written under $(BUILD)/screens/<language>/"
+	ctest --test-dir $(BUILD) -R '^(Idiomas/Pantallas|Dibujos|Efectos/Tiras|Efectos)\.' --output-on-failure -j $(JOBS)
+	@echo "screens written under $(BUILD)/screens/<language>/, drawing sheets under $(BUILD)/screens/dibujos/, effect strips under $(BUILD)/screens/efectos/"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(SOAK_BUILD)

@@ -20,8 +20,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Light.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,6 +27,8 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/CurvasAnimacion.h"
+#include "scenes/EfectosBarco.h"
 #include "scenes/ObjetosCombate.h"
 #include "scenes/PlantillasPartida.h"
 
@@ -36,15 +36,12 @@ namespace escenaJuego {
 namespace {
 
 constexpr float kMasaBarco = 1000.0f;      // kg
-constexpr float kDiametroAura = 7.0f;      // m, the spawn shield's ring
 constexpr float kRadioLuzJugador = 14.0f;  // m of the ship's own glow at night
-constexpr int kOrdenAura = 1;              // under the hull
 constexpr int kCanvasCargandoOrden = 10;   // over the HUD
 // The ship's three floating numbers, canvas units right of it: the first over its middle, the
 // others to either side when hits come faster than a number lasts.
 constexpr std::array<float, 3> kDesplazamientoNumeros{0.0f, -110.0f, 110.0f};
 
-constexpr engine::Color kColorAura{0.45f, 0.85f, 1.0f, 0.35f};
 constexpr engine::Color kColorPanel{0.05f, 0.1f, 0.18f, 0.65f};
 constexpr engine::Color kColorFondoBarra{0.1f, 0.1f, 0.1f, 0.8f};
 constexpr engine::Color kColorBarraNivel{0.95f, 0.8f, 0.2f, 1.0f};
@@ -85,9 +82,12 @@ engine::TextLabel& etiqueta(engine::GameObject& objeto, std::string texto, float
     return label;
 }
 
-engine::Animation& animacion(engine::GameObject& objeto, std::string clip, float segundos) {
+// The kill counter swells at each kill; the fire button when it is ready again.
+constexpr float kPulsoContador = 1.35f, kPulsoBoton = 1.12f;
+
+engine::Animation& animacion(engine::GameObject& objeto, engine::AnimationClip clip) {
     auto& anim = objeto.addComponent<engine::Animation>();
-    anim.clips.push_back({std::move(clip), segundos, false});
+    anim.clips.push_back(std::move(clip));
     return anim;
 }
 
@@ -118,7 +118,7 @@ void creaBarraYContador(engine::World& world, engine::Transform& canvas) {
 
     engine::GameObject& contador = pieza(world, canvas, "contadorMuertes1", {0.5f, 1}, {-40, -50}, {160, 70});
     etiqueta(contador, "0", 56, engine::Alignment::MiddleRight);
-    animacion(contador, "pulso", 0.4f);
+    animacion(contador, curvasAnimacion::pulso("pulso", 0.4f, kPulsoContador));
     etiqueta(pieza(world, canvas, "contadorMuertes2", {0.5f, 1}, {120, -50}, {160, 70}), "", 56,
              engine::Alignment::MiddleLeft);
     cubreTodo(world, canvas, "canvasClasificacion");
@@ -133,7 +133,7 @@ void creaMandos(engine::World& world, engine::Transform& canvas) {
 
     engine::GameObject& boton = pieza(world, canvas, std::string(kBotonDisparo), {1, 0}, {-90, 90}, {250, 250});
     imagen(boton, kColorBoton).color.a = 0.5f;
-    animacion(boton, "listo", 0.3f).playAutomatically = false;
+    animacion(boton, curvasAnimacion::pulso("listo", 0.3f, kPulsoBoton)).playAutomatically = false;
     // The relay sits on an object of its own directly under the canvas: the summary's way back
     // hides its parent, the whole match canvas.
     auto& relevo = world.createObject(std::string(kNombreBotonesJuego), &canvas).addComponent<BotonesJuegoControlador>();
@@ -191,25 +191,6 @@ void enlaza(engine::Handle<T>& campo, engine::Transform& raiz, std::string_view 
     }
 }
 
-// A one-shot effect on the ship: particles that fly off and fade once each time it is restarted.
-engine::GameObject& efecto(engine::World& world, engine::Transform& barco, std::string nombre, engine::Color color,
-                           float segundos, int rafaga) {
-    engine::GameObject& objeto = world.createObject(std::move(nombre), &barco);
-    objeto.transform().setLocalPosition({0.0f, 1.5f, 0.0f});
-    auto& particulas = objeto.addComponent<engine::ParticleSystem>();
-    particulas.loop = false;
-    particulas.durationSeconds = segundos;
-    particulas.lifetimeSeconds = std::min(segundos, 1.2f);
-    particulas.burstCount = rafaga;
-    particulas.emissionRate = static_cast<float>(rafaga) / segundos;
-    particulas.speed = 3.0f;
-    particulas.sizeMetres = 1.1f;
-    particulas.startColor = color;
-    particulas.endColor = {color.r, color.g, color.b, 0.0f};
-    objeto.setActive(false);
-    return objeto;
-}
-
 void creaEfectosBarco(engine::World& world, engine::GameObject& barco) {
     engine::Transform& b = barco.transform();
     world.createObject("skinBarcosGO", &b);
@@ -218,24 +199,10 @@ void creaEfectosBarco(engine::World& world, engine::GameObject& barco) {
     lampara.type = engine::LightType::Point;
     lampara.color = {1.0f, 0.85f, 0.55f, 1.0f};
     lampara.rangeMetres = kRadioLuzJugador;
-    engine::GameObject& aura = world.createObject("auraEscudo", &b);
-    auto& anillo = aura.addComponent<engine::ShapeRenderer>();
-    anillo.shape = engine::Shape::Circle;
-    anillo.size = {kDiametroAura, kDiametroAura};
-    anillo.color = kColorAura;
-    anillo.sortingOrder = kOrdenAura;
-    aura.setActive(false);
-
-    efecto(world, b, "animDisparo", {1.0f, 0.9f, 0.6f, 1.0f}, 0.3f, 10);
-    efecto(world, b, "animAfectadoFuego", {1.0f, 0.4f, 0.05f, 0.9f}, 2.25f, 6);
-    efecto(world, b, "animAfectadoHielo2", {0.6f, 0.9f, 1.0f, 0.9f}, 3.0f, 6);
-    efecto(world, b, "animAfectadoBrea", {0.1f, 0.08f, 0.05f, 0.9f}, 3.0f, 6);
-    efecto(world, b, "animMuerteNormal", {0.75f, 0.75f, 0.8f, 1.0f}, 1.5f, 24);
-    efecto(world, b, "animMuerteFuego", {1.0f, 0.35f, 0.0f, 1.0f}, 1.5f, 24);
-    efecto(world, b, "animMuerteHielo", {0.6f, 0.9f, 1.0f, 1.0f}, 1.5f, 24);
-    efecto(world, b, "animMuerteBrea", {0.1f, 0.08f, 0.05f, 1.0f}, 1.5f, 24);
-    efecto(world, b, "animMuerteTop3", {1.0f, 0.85f, 0.1f, 1.0f}, 1.5f, 30);
-    efecto(world, b, "animAuraCura", {0.3f, 1.0f, 0.35f, 0.9f}, 0.8f, 12);
+    for (const char* nombre : {"auraEscudo", "animDisparo", "animAfectadoFuego", "animAfectadoHielo2", "animAfectadoBrea",
+                               "animMuerteNormal", "animMuerteFuego", "animMuerteHielo", "animMuerteBrea", "animMuerteTop3",
+                               "animAuraCura"})
+        efectosBarco::construye(world, barco, nombre);
 }
 
 // The floating numbers and the health bar over the ship, wired to its controller.
@@ -250,6 +217,7 @@ void creaAvisosBarco(engine::World& world, JugadorControlador& j) {
     j.HealthbarImagen = barra.relleno.handleAs<engine::Image>();
     j.vidaActualtxt = barra.vidaActual.handleAs<engine::TextLabel>();
     j.vidaMaximatxt = barra.vidaMaxima.handleAs<engine::TextLabel>();
+    efectosBarco::fundeConHundimiento(barra.objeto, j.gameObject());
 }
 
 void enlazaBarco(JugadorControlador& j, engine::Transform& barco) {

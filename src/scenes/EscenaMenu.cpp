@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/CurvasAnimacion.h"
 #include "scenes/Escenas.h"
 #include "scenes/EscenaMenuUi.h"
 #include "scenes/dibujos/Dibujos.h"
@@ -53,6 +54,7 @@ using namespace escenaMenuUi;
 // --- the harbour (metres; the sea is the plane y = 0)
 constexpr Vec3 kSpawnBarco{-14.0f, 0.5f, 2.0f};      // by the ship dock
 constexpr Vec3 kSpawnBala{12.0f, 0.5f, 4.0f};        // the cannon rack; shots fly out to sea along +x
+constexpr float kPulsoLlaves = 1.08f;               // the keys counter swells this much while there are keys
 constexpr Vec3 kSpawnPersonaje{0.0f, 0.5f, 13.0f};   // on the quay
 constexpr Vec3 kMesaMisiones{-9.0f, 0.5f, 15.0f};    // the missions table
 constexpr Vec3 kPostePrincipal{0.0f, 42.0f, -26.0f};
@@ -210,7 +212,7 @@ void creaBarraSuperior(engine::World& world, engine::Transform& canvas, MenuCont
     GameObject& llaves = creaUi(world, barra.transform(), "contLlaves", Caja::esquina(kArribaDerecha, Vec2(-16, -8), Vec2(170, 56)));
     hub.textoLlaves = creaContador(world, llaves.transform(), "iconoLlave", "textoLlaves", dibujos::kSpriteLlave);
     auto& anim = llaves.addComponent<engine::Animation>();
-    anim.clips.push_back({"llaveBrilla", 1.0f, true});
+    anim.clips.push_back(curvasAnimacion::pulso("llaveBrilla", 1.0f, kPulsoLlaves, true));
     anim.playAutomatically = false;
     hub.animLlaveMenuSuperior = anim.handleAs<engine::Animation>();
     auto& vuelo = barra.addComponent<engine::Animation>();

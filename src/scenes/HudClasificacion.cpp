@@ -5,10 +5,10 @@
 #include "match/JugadorControlador.h"
 #include "match/visorMejoraEspecialController.h"
 #include "platform/core/World.h"
-#include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/EfectosBarco.h"
 
 namespace hudClasificacion {
 
@@ -22,9 +22,6 @@ constexpr engine::Color kTexto{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kPropia{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr engine::Color kMarcoVisor{1.0f, 1.0f, 1.0f, 0.9f};
 // Gold, silver and bronze rings of the own top-three place.
-constexpr engine::Color kAuras[] = {{1.0f, 0.82f, 0.15f, 0.75f}, {0.82f, 0.85f, 0.9f, 0.75f}, {0.8f, 0.5f, 0.22f, 0.75f}};
-constexpr float kDiametroAura = 8.5f;  // m, just outside the spawn shield's ring
-constexpr int kOrdenAura = 1;          // under the hull
 constexpr float kLadoVisor = 150.0f;   // canvas units at full size
 
 constexpr float kAnchoLista = 420.0f;
@@ -65,14 +62,8 @@ void creaLista(engine::World& world, engine::Transform& padre, JugadorControlado
 void creaAuras(engine::World& world, JugadorControlador& j) {
     engine::Handle<engine::GameObject>* auras[] = {&j.animAuraTop1, &j.animAuraTop2, &j.animAuraTop3};
     for (std::size_t i = 0; i < std::size(auras); ++i) {
-        engine::GameObject& aura = world.createObject("animAuraTop" + std::to_string(i + 1), &j.transform());
-        auto& anillo = aura.addComponent<engine::ShapeRenderer>();
-        anillo.shape = engine::Shape::Circle;
-        anillo.size = {kDiametroAura, kDiametroAura};
-        anillo.color = kAuras[i];
-        anillo.sortingOrder = kOrdenAura;
-        aura.setActive(false);
-        *auras[i] = aura.handle();
+        if (engine::GameObject* aura = efectosBarco::construye(world, j.gameObject(), "animAuraTop" + std::to_string(i + 1)))
+            *auras[i] = aura->handle();
     }
 }
 

@@ -14,9 +14,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/CurvasAnimacion.h"
 
 namespace objetosCombate {
 namespace {
@@ -86,10 +88,12 @@ engine::TextLabel& etiqueta(engine::GameObject& objeto, float letra, engine::Ali
     return label;
 }
 
-// A clip that draws nothing and only keeps the effect's time.
-void animacion(engine::GameObject& objeto, std::string clip, float segundos) {
+// A clip its controller plays each time it shows. Its fade goes to a canvas group of its own,
+// so the label keeps the colour its controller gives it.
+void animacion(engine::GameObject& objeto, engine::AnimationClip clip) {
+    objeto.addComponent<engine::CanvasGroup>();
     auto& anim = objeto.addComponent<engine::Animation>();
-    anim.clips.push_back({std::move(clip), segundos, false});
+    anim.clips.push_back(std::move(clip));
     anim.playAutomatically = false;
 }
 
@@ -132,7 +136,7 @@ engine::GameObject& construyeNumero(engine::World& world, engine::Transform& pad
     engine::GameObject& numero = world.createObject(std::string(nombre), &padre);
     rect(numero, tamano).anchoredPosition = posicion;
     etiqueta(numero, letra, engine::Alignment::MiddleCenter);
-    animacion(numero, std::string(kNombreVisorDano), kSegundosAnimVisor);
+    animacion(numero, curvasAnimacion::numero(std::string(kNombreVisorDano), kSegundosAnimVisor));
     numero.addComponent<visorDanoController>();
     numero.setActive(false);
     return numero;
@@ -183,7 +187,7 @@ engine::GameObject& construyeBannerMuertes(engine::World& world, engine::Transfo
     engine::GameObject& banner = world.createObject(std::string(kNombreBannerMuertes), &marco.transform());
     cubrePadre(banner);
     etiqueta(banner, kLetraBanner, engine::Alignment::MiddleCenter);
-    animacion(banner, std::string(kNombreBannerMuertes), kSegundosAnimBanner);
+    animacion(banner, curvasAnimacion::banner(std::string(kNombreBannerMuertes), kSegundosAnimBanner, 0.0f));
     banner.addComponent<visorMuertesAnim>().imagenSobreado = fondo.handleAs<engine::Image>();
     banner.setActive(false);
     return banner;

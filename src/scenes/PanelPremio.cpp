@@ -4,10 +4,15 @@
 #include "menu/NombresMenu.h"
 #include "menu/panelRecompensaEspecial.h"
 #include "platform/core/World.h"
+#include "platform/render/Animation.h"
+#include "platform/render/SpriteArt.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/CurvasAnimacion.h"
 #include "scenes/EscenaMenuUi.h"
 #include "scenes/dibujos/Dibujos.h"
+#include "scenes/dibujos/DibujoRayos.h"
 
 namespace panelPremio {
 namespace {
@@ -21,6 +26,9 @@ constexpr Vec2 kSkin{140.0f, 140.0f};
 constexpr Vec2 kMoneda{90.0f, 90.0f};
 constexpr float kLadoRango = 0.3f;   // a badge's side, share of the picture's width
 constexpr std::array<engine::Color, 3> kColoresRango{kColorBronce, kColorPlata, kColorOro};
+constexpr float kSegundosApertura = 0.45f;  // a prize's way out of its chest
+constexpr float kSegundosRayos = 0.8f;      // the chest's burst behind it
+constexpr float kRayosPorPremio = 2.2f;     // the burst's size, of the prize's
 
 // A picture that takes no presses, so buttons below a reward stay reachable.
 engine::Image& forma(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja,
@@ -56,6 +64,29 @@ engine::Image& creaSkin(engine::World& world, engine::Transform& padre, std::str
     return imagen;
 }
 
+void saleDelCofre(GameObject& premio) {
+    premio.addComponent<engine::Animation>().clips.push_back(curvasAnimacion::premio("abreCofre", kSegundosApertura));
+}
+
+void rayosDelCofre(engine::World& world, GameObject& premio) {
+    world.system<engine::SpriteArt>().add(dibujos::kSpriteRayosCofre, dibujos::pintaRayosCofre);
+    engine::Transform* padre = premio.transform().parent();
+    const auto* sitio = premio.getComponent<engine::RectTransform>();
+    if (!padre || !sitio) return;
+    GameObject& rayos = world.createObject("rayosCofre", padre);
+    auto& r = rayos.addComponent<engine::RectTransform>();
+    r.anchorMin = sitio->anchorMin;
+    r.anchorMax = sitio->anchorMax;
+    r.pivot = sitio->pivot;
+    r.anchoredPosition = sitio->anchoredPosition;
+    r.sizeDelta = sitio->sizeDelta * kRayosPorPremio;
+    engine::Image& imagen = pinta(rayos, kBlanco);
+    imagen.sprite = std::string(dibujos::kSpriteRayosCofre);
+    imagen.raycastTarget = false;
+    rayos.addComponent<engine::Animation>().clips.push_back(curvasAnimacion::estallido("rayosCofre", kSegundosRayos));
+    premio.transform().setAsLastSibling();  // over its rays
+}
+
 engine::GameObject& creaMoneda(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja) {
     return dibuja(creaUi(world, padre, std::move(nombre), caja), dibujos::kSpriteMoneda).gameObject();
 }
@@ -79,7 +110,10 @@ engine::GameObject& crea(engine::World& world, engine::Transform& padre, std::st
     engine::Image& skin = creaSkin(world, t, "imagenSkinRecibida", Caja::centro(Vec2(0, 10), kSkin), "rango", "", piezas.rangos);
     piezas.imagenSkinRecibida = skin.handleAs<engine::Image>();
     piezas.imagenSkinRecibidaGO = skin.gameObject().handle();
-    piezas.imagenMonedaRecibidaGO = creaMoneda(world, t, "imagenMonedaRecibida", Caja::centro(Vec2(-80, 10), kMoneda)).handle();
+    rayosDelCofre(world, skin.gameObject());
+    GameObject& moneda = creaMoneda(world, t, "imagenMonedaRecibida", Caja::centro(Vec2(-80, 10), kMoneda));
+    rayosDelCofre(world, moneda);
+    piezas.imagenMonedaRecibidaGO = moneda.handle();
     GameObject& cantidad = creaUi(world, t, "textCantidadMonedasRecibida", Caja::centro(Vec2(70, 10), Vec2(200, 60)));
     piezas.text_cantidadMonedas = creaTexto(world, cantidad.transform(), "text_cantidadMonedas", Caja::pantalla(),
                                             kLetraCabecera, kColorMoneda, engine::Alignment::MiddleLeft)

@@ -37,6 +37,12 @@ struct Piezas {
 engine::Image& creaSkin(engine::World& world, engine::Transform& padre, std::string nombre, const escenaMenuUi::Caja& caja,
                         const std::string& prefijoRango, const std::string& sufijoRango, Rangos& rangos);
 // Currency icons drawn from shapes: a gold coin, a cyan diamond, a bronze key.
+// A prize coming out of its chest: each time it shows it turns in, swelling past its size and
+// settling (the shop's key chest, whose prizes are switched on as it opens).
+void saleDelCofre(engine::GameObject& premio);
+// The chest bursting open behind a prize: gold rays that widen and fade each time the panel
+// holding the prize is switched on. The prize itself stays where it is.
+void rayosDelCofre(engine::World& world, engine::GameObject& premio);
 engine::GameObject& creaMoneda(engine::World& world, engine::Transform& padre, std::string nombre, const escenaMenuUi::Caja& caja);
 engine::GameObject& creaDiamante(engine::World& world, engine::Transform& padre, std::string nombre, const escenaMenuUi::Caja& caja);
 engine::GameObject& creaLlave(engine::World& world, engine::Transform& padre, std::string nombre, const escenaMenuUi::Caja& caja);

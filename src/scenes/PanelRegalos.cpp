@@ -41,8 +41,11 @@ void creaCelda(engine::World& world, engine::Transform& panel, int n, regalosEsp
                                                    prefijo + "Ran", "", e.ran);
         e.imgSkin = skin.handleAs<engine::Image>();
         e.imgSkinGO = skin.gameObject().handle();
+        panelPremio::rayosDelCofre(world, skin.gameObject());
     }
-    e.imgMoneda = panelPremio::creaMoneda(world, t, prefijo + "ImgMoneda", Caja::centro(Vec2(0, 10), Vec2(90, 90))).handle();
+    GameObject& moneda = panelPremio::creaMoneda(world, t, prefijo + "ImgMoneda", Caja::centro(Vec2(0, 10), Vec2(90, 90)));
+    panelPremio::rayosDelCofre(world, moneda);
+    e.imgMoneda = moneda.handle();
     e.textMonedas = creaTexto(world, t, prefijo + "TextMonedas", Caja::esquina(kAbajoCentro, Vec2(0, 8), Vec2(180, 40)),
                               kLetraDatos, kColorMoneda)
                         .getComponent<engine::TextLabel>()

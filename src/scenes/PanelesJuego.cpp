@@ -16,11 +16,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/Animation.h"
-#include "platform/render/ShapeRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/CurvasAnimacion.h"
+#include "scenes/EfectosBarco.h"
 #include "scenes/PiezasUi.h"
 
 namespace panelesJuego {
@@ -49,13 +50,7 @@ constexpr engine::Color kColorPausaBoton{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr engine::Color kColorRanura{0.05f, 0.1f, 0.18f, 0.85f};
 constexpr engine::Color kColorNivel{1.0f, 0.85f, 0.1f, 1.0f};
 constexpr engine::Color kColorFondoNivel{1.0f, 1.0f, 1.0f, 0.35f};
-constexpr engine::Color kColorAuraRevivir{0.2f, 1.0f, 0.35f, 0.45f};
-constexpr engine::Color kColorAuraLvlUp{1.0f, 0.9f, 0.15f, 0.45f};
-
-constexpr float kDiametroAuraMetros = 8.0f;
-constexpr int kOrdenAura = 1;  // under the hull
-constexpr float kDuracionAuraLvlUp = 1.0f;   // s
-constexpr float kDuracionAuraRevivir = 5.0f; // s
+constexpr float kSubidaLvlUp = 40.0f;  // canvas units "LEVEL UP!" rises while it shows
 
 // The panel sounds and how long each lasts, s.
 constexpr float kDuracionClic = 0.15f, kDuracionMonedas = 0.8f, kDuracionRuleta = 1.0f, kDuracionLimite = 0.5f;
@@ -213,7 +208,8 @@ void registraVisorLimite(engine::World& world) {
 void creaAvisosNivel(engine::World& world, engine::GameObject& canvas, JugadorControlador& jugador) {
     engine::GameObject& banner = pieza(world, canvas.transform(), "animLvlUp", kCentro, {0, 330}, {1000, 140});
     etiqueta(banner, "", 110, kColorNivel);
-    banner.addComponent<engine::Animation>().clips.push_back({"lvlUp", animLvlUpController::kDuracionSegundos, false});
+    banner.addComponent<engine::CanvasGroup>();  // the banner's fade, leaving its words' colour alone
+    banner.addComponent<engine::Animation>().clips.push_back(curvasAnimacion::banner("lvlUp", animLvlUpController::kDuracionSegundos, kSubidaLvlUp));
     banner.addComponent<animLvlUpController>();
     banner.setActive(false);
     jugador.animLvlUp_GO = banner.handle();
@@ -228,24 +224,16 @@ void creaAvisosNivel(engine::World& world, engine::GameObject& canvas, JugadorCo
     }
 }
 
-engine::GameObject& aura(engine::World& world, engine::GameObject& barco, const char* nombre, engine::Color color,
-                         float segundos) {
-    if (engine::GameObject* existente = hijo(barco, nombre)) return *existente;
-    engine::GameObject& objeto = world.createObject(nombre, &barco.transform());
-    auto& anillo = objeto.addComponent<engine::ShapeRenderer>();
-    anillo.shape = engine::Shape::Circle;
-    anillo.size = {kDiametroAuraMetros, kDiametroAuraMetros};
-    anillo.color = color;
-    anillo.sortingOrder = kOrdenAura;
-    objeto.addComponent<engine::Animation>().clips.push_back({nombre, segundos, false});
-    objeto.setActive(false);
-    return objeto;
+engine::Handle<engine::GameObject> aura(engine::World& world, engine::GameObject& barco, const char* nombre) {
+    if (engine::GameObject* existente = hijo(barco, nombre)) return existente->handle();
+    engine::GameObject* objeto = efectosBarco::construye(world, barco, nombre);
+    return objeto ? objeto->handle() : engine::Handle<engine::GameObject>();
 }
 
 void creaAurasYSonidos(engine::World& world, JugadorControlador& jugador) {
     engine::GameObject& barco = jugador.gameObject();
-    jugador.animAuraRevivir = aura(world, barco, "animAuraRevivir", kColorAuraRevivir, kDuracionAuraRevivir).handle();
-    jugador.animAuraLvlUp = aura(world, barco, "animAuraLvlUp", kColorAuraLvlUp, kDuracionAuraLvlUp).handle();
+    jugador.animAuraRevivir = aura(world, barco, "animAuraRevivir");
+    jugador.animAuraLvlUp = aura(world, barco, "animAuraLvlUp");
     if (!jugador.altavozJugador.get()) {
         auto& altavoz = world.createObject("altavozJugador", &barco.transform()).addComponent<engine::AudioSource>();
         jugador.altavozJugador = manejo(altavoz);

@@ -189,6 +189,8 @@ void creaRanura(engine::World& world, engine::Transform& panel, int n, TiendaCon
     engine::Image& skin = panelPremio::creaSkin(world, t, "imgSkins" + r, icono, "rango", r, ranura.rangos);
     ranura.imgSkins = skin.gameObject().handle();
     ranura.imgSkinConcreta = skin.handleAs<engine::Image>();
+    for (const auto* premio : {&ranura.imgDiamantes, &ranura.imgMonedas, &ranura.imgLlaves, &ranura.imgSkins})
+        panelPremio::saleDelCofre(*premio->get());
     ranura.textoRecompensa = de<engine::TextLabel>(creaTexto(world, t, "textoRecompensa" + r,
                                                              Caja::esquina(kAbajoCentro, Vec2(0, 12), Vec2(230, 50)),
                                                              kLetraCabecera, kBlanco));

@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/EfectosBarco.h"
 #include "scenes/ObjetosCombate.h"
 #include "scenes/dibujos/DibujoBala.h"
 #include "scenes/dibujos/DibujoBarco.h"
@@ -84,16 +85,6 @@ constexpr int kOrdenCaja = 1;
 constexpr int kOrdenCasco = 2;
 constexpr int kOrdenBala = 3;
 
-engine::ShapeRenderer& forma(engine::GameObject& objeto, engine::Shape shape, engine::Vec2 size, engine::Color color,
-                             int orden) {
-    auto& renderer = objeto.addComponent<engine::ShapeRenderer>();
-    renderer.shape = shape;
-    renderer.size = size;
-    renderer.color = color;
-    renderer.sortingOrder = orden;
-    return renderer;
-}
-
 engine::GameObject& construyeOnda(engine::World& world) {
     engine::GameObject& onda = world.createObject(std::string(kPlantillaOndaAgua));
     auto& sprite = onda.addComponent<engine::SpriteRenderer>();
@@ -108,48 +99,21 @@ engine::GameObject& construyeOnda(engine::World& world) {
 
 // --- the bot's read-outs and effects
 
-// One effect of a bot: a ring or disc drawn over the ship with a burst or a stream of particles,
-// switched off until the bot plays it.
-struct EfectoBot {
-    const char* nombre;
-    engine::Color color;
-    float diametro;  // m
-    bool continuo;   // an aura that lasts while shown; otherwise one burst
-};
-constexpr EfectoBot kEfectoDisparo{"animDisparo", {1.0f, 0.85f, 0.3f, 0.9f}, 2.6f, false};
-constexpr EfectoBot kEfectoFuego{"animAfectadoFuego", {1.0f, 0.55f, 0.0f, 0.8f}, 2.4f, true};
-constexpr EfectoBot kEfectoHielo{"animAfectadoHielo2", {0.27f, 0.64f, 0.96f, 0.8f}, 2.4f, true};
-constexpr EfectoBot kEfectoBrea{"animAfectadoBrea", {0.72f, 0.0f, 1.0f, 0.8f}, 2.4f, true};
-constexpr EfectoBot kEfectoMuerteFuego{"animMuerteFuego", {1.0f, 0.4f, 0.0f, 0.9f}, 5.0f, false};
-constexpr EfectoBot kEfectoMuerteHielo{"animMuerteHielo", {0.5f, 0.8f, 1.0f, 0.9f}, 5.0f, false};
-constexpr EfectoBot kEfectoMuerteBrea{"animMuerteBrea", {0.45f, 0.0f, 0.6f, 0.9f}, 5.0f, false};
-constexpr EfectoBot kEfectoMuerteTop3{"animMuerteTop3", {1.0f, 0.85f, 0.1f, 0.9f}, 6.0f, false};
-constexpr EfectoBot kEfectoMuerteNormal{"animMuerteNormal", {0.6f, 0.6f, 0.6f, 0.9f}, 5.0f, false};
-constexpr EfectoBot kEfectoLvlUp{"animAuraLvlUp", {1.0f, 1.0f, 0.4f, 0.7f}, 4.0f, false};
-constexpr EfectoBot kEfectoCura{"animAuraCura", {0.38f, 0.89f, 0.11f, 0.7f}, 4.0f, false};
-constexpr EfectoBot kEfectoRevivir{"animAuraRevivir", {1.0f, 1.0f, 1.0f, 0.7f}, 4.5f, true};
-constexpr EfectoBot kEfectoEscudo{"animEscudo", {0.4f, 0.9f, 1.0f, 0.35f}, 5.5f, true};
-constexpr EfectoBot kEfectoTop1{"animAuraTop1", {1.0f, 0.84f, 0.0f, 0.6f}, 6.0f, true};
-constexpr EfectoBot kEfectoTop2{"animAuraTop2", {0.75f, 0.75f, 0.8f, 0.6f}, 6.0f, true};
-constexpr EfectoBot kEfectoTop3{"animAuraTop3", {0.8f, 0.5f, 0.2f, 0.6f}, 6.0f, true};
-constexpr int kOrdenEfecto = 4;  // over the hulls and bullets
+// The shield's sparkles: they restart each time the shield blinks.
+constexpr engine::Color kChispaEscudo{0.75f, 0.92f, 1.0f, 0.8f};
+constexpr float kVelocidadChispaEscudo = 2.5f;  // m/s
+constexpr float kLadoChispaEscudo = 0.25f;      // m
 
-engine::GameObject& construyeEfecto(engine::World& world, engine::GameObject& bot, const EfectoBot& e) {
-    engine::GameObject& efecto = world.createObject(e.nombre, &bot.transform());
-    efecto.setActive(false);
-    engine::Color disco = e.color;
-    disco.a *= 0.5f;
-    forma(efecto, engine::Shape::Circle, {e.diametro, e.diametro}, disco, kOrdenEfecto);
-    auto& particulas = efecto.addComponent<engine::ParticleSystem>();
-    particulas.loop = e.continuo;
-    particulas.burstCount = e.continuo ? 0 : 24;
-    particulas.emissionRate = e.continuo ? 12.0f : 0.0f;
-    particulas.durationSeconds = e.continuo ? 1.0f : 0.6f;
+void chispasEscudo(engine::GameObject& escudo) {
+    auto& particulas = escudo.addComponent<engine::ParticleSystem>();
+    particulas.loop = true;
+    particulas.emissionRate = 12.0f;
+    particulas.durationSeconds = 1.0f;
     particulas.lifetimeSeconds = 0.8f;
-    particulas.speed = e.diametro;
-    particulas.startColor = e.color;
-    particulas.endColor = {e.color.r, e.color.g, e.color.b, 0.0f};
-    return efecto;
+    particulas.speed = kVelocidadChispaEscudo;
+    particulas.sizeMetres = kLadoChispaEscudo;
+    particulas.startColor = kChispaEscudo;
+    particulas.endColor = {kChispaEscudo.r, kChispaEscudo.g, kChispaEscudo.b, 0.0f};
 }
 
 // The bar, the two health labels, the name and the three floating damage labels, on a
@@ -191,6 +155,7 @@ void construyeUiBot(engine::World& world, engine::GameObject& bot, botController
     lienzo.worldUnitsPerCanvasUnit = kMetrosPorUnidadCanvasBot;
     canvas.addComponent<engine::RectTransform>().sizeDelta = kTamanoCanvasBot;
     controlador.canvasBot = canvas.handle();
+    efectosBarco::fundeConHundimiento(canvas, bot);
 
     elementoUi(world, canvas, "HealthBarFondo", {0.0f, 0.0f}, kTamanoBarra).addComponent<engine::Image>().color = kFondoBarra;
     auto& barra = elementoUi(world, canvas, "HealthBarImagen", {0.0f, 0.0f}, kTamanoBarra).addComponent<engine::Image>();
@@ -229,25 +194,27 @@ engine::GameObject& construyeBot(engine::World& world) {
     agregaCasco(world, bot);
     construyeUiBot(world, bot, controlador);
 
-    auto efecto = [&](engine::Handle<engine::GameObject>& destino, const EfectoBot& e) {
-        destino = construyeEfecto(world, bot, e).handle();
+    const std::pair<engine::Handle<engine::GameObject>*, const char*> efectos[] = {
+        {&controlador.animDisparo, "animDisparo"},
+        {&controlador.animAfectadoFuego, "animAfectadoFuego"},
+        {&controlador.animAfectadoHielo2, "animAfectadoHielo2"},
+        {&controlador.animAfectadoBrea, "animAfectadoBrea"},
+        {&controlador.animMuerteFuego, "animMuerteFuego"},
+        {&controlador.animMuerteHielo, "animMuerteHielo"},
+        {&controlador.animMuerteBrea, "animMuerteBrea"},
+        {&controlador.animMuerteTop3, "animMuerteTop3"},
+        {&controlador.animMuerteNormal, "animMuerteNormal"},
+        {&controlador.animAuraLvlUp, "animAuraLvlUp"},
+        {&controlador.animAuraCura, "animAuraCura"},
+        {&controlador.animAuraRevivir, "animAuraRevivir"},
+        {&controlador.animEscudo, "animEscudo"},
+        {&controlador.animAuraTop1, "animAuraTop1"},
+        {&controlador.animAuraTop2, "animAuraTop2"},
+        {&controlador.animAuraTop3, "animAuraTop3"},
     };
-    efecto(controlador.animDisparo, kEfectoDisparo);
-    efecto(controlador.animAfectadoFuego, kEfectoFuego);
-    efecto(controlador.animAfectadoHielo2, kEfectoHielo);
-    efecto(controlador.animAfectadoBrea, kEfectoBrea);
-    efecto(controlador.animMuerteFuego, kEfectoMuerteFuego);
-    efecto(controlador.animMuerteHielo, kEfectoMuerteHielo);
-    efecto(controlador.animMuerteBrea, kEfectoMuerteBrea);
-    efecto(controlador.animMuerteTop3, kEfectoMuerteTop3);
-    efecto(controlador.animMuerteNormal, kEfectoMuerteNormal);
-    efecto(controlador.animAuraLvlUp, kEfectoLvlUp);
-    efecto(controlador.animAuraCura, kEfectoCura);
-    efecto(controlador.animAuraRevivir, kEfectoRevivir);
-    efecto(controlador.animEscudo, kEfectoEscudo);
-    efecto(controlador.animAuraTop1, kEfectoTop1);
-    efecto(controlador.animAuraTop2, kEfectoTop2);
-    efecto(controlador.animAuraTop3, kEfectoTop3);
+    for (const auto& [destino, nombre] : efectos)
+        if (engine::GameObject* efecto = efectosBarco::construye(world, bot, nombre)) *destino = efecto->handle();
+    if (engine::GameObject* escudo = controlador.animEscudo.get()) chispasEscudo(*escudo);
     return bot;
 }
 
@@ -274,6 +241,7 @@ void registraBalas(engine::Templates& plantillas) {
             auto& dibujo = bala.addComponent<DibujoBala>();
             dibujo.plantilla = p;
             dibujo.sortingOrder = kOrdenBala;
+            efectosBarco::agregaChapoteo(bala);
             return bala;
         });
     }
@@ -362,6 +330,7 @@ engine::GameObject& construyeCanones(engine::World& world) {
 void registra(engine::World& world) {
     engine::Templates& plantillas = world.templates();
     plantillasBala::registraEfectos(plantillas);
+    efectosBarco::registraEfectosBala(plantillas);
     registraBalas(plantillas);
     registraBarcos(plantillas);
     registraHeroes(plantillas);

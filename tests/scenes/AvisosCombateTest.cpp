@@ -123,7 +123,8 @@ TEST(AvisosCombateEnPantalla, AKillStreakShowsItsBannerOnItsBacking) {
     const engine::GameObject* banner = partida.jugador->animMuerte_GO.get();
     ASSERT_NE(banner, nullptr);
     ASSERT_TRUE(banner->activeInHierarchy());
-    const engine::Rect r = banner->getComponent<engine::RectTransform>()->screenRect();
+    // The backing's rect: the banner over it pops in from a little larger.
+    const engine::Rect r = banner->transform().parent()->gameObject().getComponent<engine::RectTransform>()->screenRect();
     const Zona zona{static_cast<int>(r.min.x), kAlto - static_cast<int>(r.max.y), static_cast<int>(r.max.x),
                     kAlto - static_cast<int>(r.min.y)};
     EXPECT_GT(cuenta(*racha, zona, kAzulDoble), 200) << "\"DOUBLE KILL!\" in its tier's blue";

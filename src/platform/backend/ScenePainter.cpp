@@ -147,6 +147,7 @@ void ScenePainter::collect(World& world, const Camera& camera, const Camera::Pro
                 list_.clear();
                 drawing->paint(list_, seconds);
                 addDrawing(drawing->sortingOrder, depth, toWorld, true);
+                items_.back().glows = drawing->glows;
             } else if (const auto* shape = dynamic_cast<const ShapeRenderer*>(component.get())) {
                 addTriangles(shape->sortingOrder, depth, shape->color, shape->triangles(), toWorld, true);
             } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {

@@ -18,6 +18,9 @@ public:
     // A picture that never changes once made (an island, a map's coast): the painter may paint
     // it once and keep its triangles, or bake it with the sea.
     bool staticPicture = false;
+    // Its own light (a flame, a flash, a glowing ring): drawn at full strength whatever the
+    // scene's light, so it shines at night.
+    bool glows = false;
 
     // Adds this frame's picture to `list` (cleared by the caller), in the object's x/z plane.
     // `seconds` is the world's time, for what moves by itself (sails, waves, flames).
