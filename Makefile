@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 SOAK_BUILD ?= build-soak
 
-.PHONY: setup build play test test-plain test-sanitized bench soak screens clean
+.PHONY: setup build play test test-plain test-sanitized bench soak screens sounds clean
 
 setup:
 	@scripts/setup
@@ -47,10 +47,15 @@ soak: setup
 	cmake --build $(SOAK_BUILD) -j $(JOBS) --target broadside-soak
 	SOAK=$(or $(SOAK),1000) JOBS=$(JOBS) scripts/soak $(SOAK_BUILD)/broadside-soak
 
-# Every screen in five languages, as PNGs for a person to look at.
+# Every screen in five languages, and the menu and the match at five window sizes, as PNGs for a person to look at.
 screens: build
-	ctest --test-dir $(BUILD) -R '^(Idiomas/Pantallas|Dibujos|Efectos/Tiras|Efectos)\.' --output-on-failure -j $(JOBS)
-	@echo "screens written under $(BUILD)/screens/<language>/, drawing sheets under $(BUILD)/screens/dibujos/, effect strips under $(BUILD)/screens/efectos/"
+	ctest --test-dir $(BUILD) -R '^(Idiomas/Pantallas|Tamanos/TamanosVentana|Dibujos|Efectos/Tiras|Efectos)\.' --output-on-failure -j $(JOBS)
+	@echo "screens written under $(BUILD)/screens/<language>/ and $(BUILD)/screens/sizes/<W>x<H>/, drawing sheets under $(BUILD)/screens/dibujos/, effect strips under $(BUILD)/screens/efectos/"
+
+# Every clip and both music loops as WAV files, each with a spectrogram PNG, to listen to and look at.
+sounds: build
+	ctest --test-dir $(BUILD) -R '^Sonidos\.' --output-on-failure -j $(JOBS)
+	@echo "sounds written under $(BUILD)/sounds/"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(SOAK_BUILD)

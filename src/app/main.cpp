@@ -33,11 +33,13 @@ namespace {
 
 constexpr std::string_view kVersion = "broadside 0.1.0";
 constexpr std::string_view kUsage =
-    "usage: broadside [--headless [--seconds N] [--script FILE] [--real-time]] [--data-dir DIR] [--log-saves] [--seed N]\n"
+    "usage: broadside [--headless [--seconds N] [--script FILE] [--real-time] | --fullscreen] [--data-dir DIR]\n"
+    "                 [--log-saves] [--seed N]\n"
     "                 [--screen WxH] [--language NAME] [--match MAP [--ship M] [--online [--night] [--turned] [--free-map]\n"
     "                 [--condition N] [--kills N]]] [--level N [--ship M]]\n"
     "       broadside --help | --version\n"
     "  --headless        run without a window, frames of exactly 1/target-frame-rate s\n"
+    "  --fullscreen      open the window on the full screen (F11 or Alt+Enter toggles it)\n"
     "  --seconds N       with --headless: seconds of game time to run (default 5); with --match\n"
     "                    or --level, counted from the match's load\n"
     "  --script FILE     with --headless: play the input script FILE (lines TIME COMMAND ARGS)\n"
@@ -59,10 +61,17 @@ constexpr std::string_view kUsage =
     "  --seed N          seed of the random source (default: from the clock)\n"
     "  --screen WxH      screen size in pixels (default 1280x720)\n"
     "  --language NAME   device language by engine name, e.g. English, Spanish, Japanese\n"
-    "                    (default: from the system locale)\n";
+    "                    (default: from the system locale)\n"
+    "controls in the window:\n"
+    "  pointer           press the buttons, drag the carousels and the on-screen joystick\n"
+    "  arrows or WASD    steer (the joystick)\n"
+    "  Space             fire\n"
+    "  Escape            back (the phone's back key); on the main screen, twice quits\n"
+    "  F11, Alt+Enter    full screen and back\n";
 
 struct Options {
     bool headless = false;
+    bool fullscreen = false;
     bool realTime = false;
     bool logSaves = false;
     bool secondsGiven = false;
@@ -161,6 +170,8 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
             return 0;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
         } else if (arg == "--real-time") {
             options.realTime = true;
         } else if (arg == "--log-saves") {
@@ -202,6 +213,7 @@ std::optional<int> parseArguments(const std::vector<std::string_view>& args, Opt
     if (!options.headless && options.secondsGiven) throw UsageError{"--seconds goes with --headless"};
     if (!options.headless && options.script) throw UsageError{"--script goes with --headless"};
     if (!options.headless && options.realTime) throw UsageError{"--real-time goes with --headless"};
+    if (options.headless && options.fullscreen) throw UsageError{"--fullscreen is for the window, not --headless"};
     if (options.levelGiven && (options.matchMapGiven || options.match->esOnline || options.onlineOnlyFlag))
         throw UsageError{"--level sets the whole match: it takes only --ship"};
     if (options.match && !options.matchMapGiven && !options.levelGiven)
@@ -285,7 +297,9 @@ int runHeadless(engine::World& world, const Options& options, std::vector<guionE
 int runInWindow(engine::World& world, const Options& options) {
     world.loadSceneNow(kEscenaPrimera);
     if (options.match) addDirectLaunch(world, *options.match);
-    const int exitCode = engine::runWindowed(world);
+    engine::WindowOptions window;
+    window.fullscreen = options.fullscreen;
+    const int exitCode = engine::runWindowed(world, window);
     if (options.match && world.scenes().activeScene() == kEscenaJuego)
         std::cout << lineaResumen::describe(world, world.time().timePrecise()) << std::endl;
     return finish(world, exitCode);

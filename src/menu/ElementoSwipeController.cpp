@@ -48,7 +48,8 @@ void ElementoSwipeController::estaEnRango() {
     const SwipeController* swipe = swipeControllerScript.get();
     const float w = rectObjeto ? rectObjeto->sizeDelta.x : static_cast<float>(tamanoElemento);
     const float e = swipe ? swipe->espaciado : 0.0f;
-    seleccionado = estaEnRango(posicionPantalla(), w, escaladoAutoRenderCanvas, e, world().device().screenWidth() / 2);
+    const float escala = swipe ? swipe->escaladoActual() : escaladoAutoRenderCanvas;
+    seleccionado = estaEnRango(posicionPantalla(), w, escala, e, world().device().screenWidth() / 2);
 }
 
 float ElementoSwipeController::posicionPantalla() const {

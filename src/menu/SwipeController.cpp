@@ -53,9 +53,7 @@ void SwipeController::awake() {
     fila_ = gameObject().getComponent<engine::RectTransform>();
     if (const auto* fila = gameObject().getComponent<engine::HorizontalLayoutGroup>()) espaciado = fila->spacing;
     tamanoElemento = kTamanoElemento;
-    const engine::Canvas* canvas = canvasScaler.get();
-    if (canvas && canvas->referenceResolution.x > 0.0f)
-        escaladoAutoRenderCanvas = static_cast<float>(world().device().screenWidth()) / canvas->referenceResolution.x;
+    escaladoAutoRenderCanvas = escaladoActual();
     spawnObjetoBarco = buscaObjeto::handlePorNombre(world(), kNombreSpawnBarco);
     spawnObjetoBala = buscaObjeto::handlePorNombre(world(), kNombreSpawnBala);
     spawnObjetoPersonaje = buscaObjeto::handlePorNombre(world(), kNombreSpawnPersonaje);
@@ -124,6 +122,13 @@ void SwipeController::seteaDatoMovimiento(int n) { posicionesSwipe = tablaCentra
 ElementoSwipeController* SwipeController::elemento(int m) const {
     if (m < 0 || m >= static_cast<int>(elementosScript.size())) return nullptr;
     return elementosScript[static_cast<std::size_t>(m)].get();
+}
+
+float SwipeController::escaladoActual() const {
+    const engine::Canvas* canvas = canvasScaler.get();
+    if (!canvas) return escaladoAutoRenderCanvas;
+    const engine::Device& device = world().device();
+    return canvas->scaleFactor(engine::Vec2(static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight())));
 }
 
 float SwipeController::posicionFila() const { return fila_ ? fila_->anchoredPosition.x : 0.0f; }

@@ -82,6 +82,8 @@ public:
     ElementoSwipeController* elemento(int m) const;
     // The row's horizontal anchored position, canvas units.
     float posicionFila() const;
+    // Screen pixels per canvas unit now (the window may have been resized since awake).
+    float escaladoActual() const;
 
 protected:
     void awake() override;

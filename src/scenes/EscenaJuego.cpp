@@ -18,6 +18,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Button.h"
@@ -31,6 +32,8 @@
 #include "scenes/EfectosBarco.h"
 #include "scenes/ObjetosCombate.h"
 #include "scenes/PlantillasPartida.h"
+#include "scenes/sonidos/Sonidos.h"
+#include "state/ClavesPreferencias.h"
 
 namespace escenaJuego {
 namespace {
@@ -38,6 +41,7 @@ namespace {
 constexpr float kMasaBarco = 1000.0f;      // kg
 constexpr float kRadioLuzJugador = 14.0f;  // m of the ship's own glow at night
 constexpr int kCanvasCargandoOrden = 10;   // over the HUD
+constexpr float kDuracionMusicaSegundos = 120.0f;  // the clip's length as logged: it loops
 // The ship's three floating numbers, canvas units right of it: the first over its middle, the
 // others to either side when hits come faster than a number lasts.
 constexpr std::array<float, 3> kDesplazamientoNumeros{0.0f, -110.0f, 110.0f};
@@ -296,7 +300,7 @@ void creaLuces(engine::World& world) {
 
 engine::GameObject& creaCanvas(engine::World& world) {
     engine::GameObject& canvas = world.createObject(std::string(kNombreCanvas));
-    canvas.addComponent<engine::Canvas>();
+    canvas.addComponent<engine::Canvas>().expand = true;  // the whole HUD on screen at any window shape
     engine::Transform& c = canvas.transform();
     creaDatosJugador(world, c);
     creaBarraYContador(world, c);
@@ -311,7 +315,7 @@ engine::GameObject& creaCanvas(engine::World& world) {
     return canvas;
 }
 
-// The ship's hit, scrape and countdown sounds (tones of their own: there are no sound assets).
+// The ship's hit, scrape and countdown sounds (their recipes are in scenes/sonidos).
 void creaSonidosBarco(engine::World& world, JugadorControlador& j) {
     constexpr float kDuracionGolpe = 0.3f, kDuracionCuenta = 0.5f;  // s
     engine::Audio& audio = world.system<engine::Audio>();
@@ -323,6 +327,13 @@ void creaSonidosBarco(engine::World& world, JugadorControlador& j) {
     for (std::size_t i = 0; i < j.roces.size(); ++i) j.roces[i] = clip("roce" + std::to_string(i + 1), kDuracionGolpe);
     j.sonidoContadorInicio = clip("sonidoContadorInicio", kDuracionCuenta);
     j.sonidoContadorFin = clip("sonidoContadorFin", kDuracionCuenta);
+}
+
+void creaMusica(engine::World& world) {
+    auto& musica = world.createObject(std::string(sonidos::kMusicaJuego)).addComponent<engine::AudioSource>();
+    musica.clip = world.system<engine::Audio>().addClip(std::string(sonidos::kMusicaJuego), kDuracionMusicaSegundos);
+    musica.loop = true;
+    if (world.prefs().getInt(claves::kMusica, 0) == 1) musica.play();
 }
 
 JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas) {

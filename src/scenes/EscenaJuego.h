@@ -29,6 +29,8 @@ engine::GameObject& creaCanvas(engine::World& world);
 // The player's ship "Jugador" with its floating numbers and health bar over it, its controller
 // wired to them and to the HUD under `canvas`.
 JugadorControlador& creaJugador(engine::World& world, engine::GameObject& canvas);
+// The match's music "musicaJuego", playing from the start when the player has the music on.
+void creaMusica(engine::World& world);
 // The pursuit points "puntosPersecucion" that keep station around "Jugador" (PuntosPersecucion.cpp).
 void creaPuntosPersecucion(engine::World& world);
 

@@ -143,6 +143,7 @@ void creaCamara(engine::World& world, MenuController& hub) {
     objeto.transform().setRotation(engine::maths::lookRotation(kMiraPrincipal - kPostePrincipal));
     auto& camara = objeto.addComponent<engine::Camera>();
     camara.fieldOfView = 50.0f;
+    camara.narrowestAspect = kAnchoReferencia / kAltoReferencia;  // a squarer window still sees the whole harbour front
     auto& control = objeto.addComponent<CamaraMenuController>();
     control.posicionCamaraPrincipal = poste(world, "posicionCamaraPrincipal", kPostePrincipal, kMiraPrincipal).handle();
     control.posicionCamaraBarco = poste(world, "posicionCamaraBarco", kSpawnBarco + kAlzadoPoste, kSpawnBarco).handle();
@@ -261,8 +262,10 @@ void creaPantallaPrincipal(engine::World& world, engine::Transform& canvas, Menu
 engine::CanvasGroup& creaCarrusel(engine::World& world, engine::Transform& canvas, const std::string& nombreOverlay,
                                   std::string_view nombreFila, TipoSwipe tipo, engine::Canvas& lienzo) {
     engine::CanvasGroup& overlay = creaOverlay(world, canvas, nombreOverlay);
+    // As wide as the layout (a wider window shows the harbour at its sides): the row's end room
+    // below is half this width, so that the strip's elastic edges never pull the ends off centre.
     GameObject& vista = creaUi(world, overlay.transform(), "scroll" + std::string(nombreFila),
-                               Caja::abajo(Vec2(0.0f, kAlturaCarrusel), kAltoCarrusel));
+                               Caja::esquina(kAbajoCentro, Vec2(0.0f, kAlturaCarrusel), Vec2(kAnchoReferencia, kAltoCarrusel)));
     pinta(vista, kColorFranja);
     auto& scroll = vista.addComponent<engine::ScrollView>();
     scroll.movement = engine::ScrollMovement::Elastic;
@@ -425,7 +428,7 @@ void construyeMenu(engine::World& world) {
     GameObject& objetoCanvas = world.createObject("CanvasMenu");
     auto& lienzo = objetoCanvas.addComponent<engine::Canvas>();
     lienzo.referenceResolution = Vec2(kAnchoReferencia, kAltoReferencia);
-    lienzo.matchWidthOrHeight = 0.0f;  // width-matched: screen width / reference width is the pixel scale
+    lienzo.expand = true;  // the whole layout on screen at any window shape
     engine::Transform& canvas = objetoCanvas.transform();
 
     creaPantallaPrincipal(world, canvas, hub);

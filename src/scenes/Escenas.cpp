@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/dibujos/Dibujos.h"
+#include "scenes/sonidos/Sonidos.h"
 #include "scenes/HudClasificacion.h"
 #include "scenes/MapasPartida.h"
 #include "scenes/PanelResumen.h"
@@ -58,6 +59,7 @@ void registra(engine::World& world) {
     plantillasPartida::registra(world);
     mapasPartida::registra(world);
     dibujos::registra(world);
+    sonidos::registra(world);
 
     auto& scenes = world.scenes();
     scenes.add(std::string(kEscenaPrimera), construyePrimerEscena);
@@ -98,6 +100,7 @@ void construyeJuego(engine::World& world) {
     escenaJuego::creaPowerUps(world);
     escenasOnline::creaContSinInternet(world);
     escenaJuego::creaPuntosPersecucion(world);
+    escenaJuego::creaMusica(world);
 }
 
 void construyeEscenaError(engine::World& world) { world.createObject("Error").addComponent<ErrorControlller>(); }

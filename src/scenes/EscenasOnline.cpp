@@ -50,7 +50,9 @@ engine::TextLabel& etiqueta(engine::World& world, engine::GameObject& padre, std
 // A veil over the screen, a box with the title, the description and an OK button.
 engine::GameObject& creaCanvasError(engine::World& world, engine::GameObject& padre, ConexionServerCTR& cliente) {
     auto& canvasObjeto = world.createObject(std::string(kNombreCanvasErrorConexion), &padre.transform());
-    canvasObjeto.addComponent<engine::Canvas>().sortingOrder = kOrdenCanvasError;
+    auto& lienzo = canvasObjeto.addComponent<engine::Canvas>();
+    lienzo.sortingOrder = kOrdenCanvasError;
+    lienzo.expand = true;
     canvasObjeto.addComponent<engine::RectTransform>().stretchToParent();
     canvasObjeto.addComponent<engine::Image>().color = kFondoVelo;
 

@@ -4,6 +4,7 @@
 
 #include "match/JugadorControlador.h"
 #include "match/visorMejoraEspecialController.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -93,7 +94,7 @@ void construye(engine::World& world, engine::GameObject& canvas, JugadorControla
     jugador.visorMejoraMovilContenedor =
         rect(world, "visorMejoraMovilContenedor", canvas.transform(), {0.5f, 0.5f}, {0.0f, 180.0f}, engine::Vec2(kLadoVisor))
             .handle();
-    jugador.sonidoMejoraEspecial = {"sonidoMejoraEspecial", 0.6f};
+    jugador.sonidoMejoraEspecial = world.system<engine::Audio>().addClip("sonidoMejoraEspecial", 0.6f);
 }
 
 }  // namespace hudClasificacion

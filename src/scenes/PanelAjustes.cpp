@@ -14,6 +14,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Utf8.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/sonidos/Sonidos.h"
 
 namespace panelAjustes {
 namespace {
@@ -22,7 +23,6 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace escenaMenuUi;
 
-constexpr std::string_view kClipMusicaMenu = "musicaMenu";
 constexpr float kDuracionMusicaSegundos = 120.0f;
 constexpr int kColumnasIdiomas = 7;
 constexpr Vec2 kBotonIdioma{132.0f, 60.0f};
@@ -82,7 +82,7 @@ void creaMusica(engine::World& world, engine::Transform& panel, AjustesControlle
     ajustes.botMusicaNo = boton("botMusicaNo", "text_fijo_No", 100.0f, &BotonesMenu::clickMusicaNo);
 
     auto& musica = world.createObject("musicaMenu", &ajustes.transform()).addComponent<engine::AudioSource>();
-    musica.clip = world.system<engine::Audio>().addClip(std::string(kClipMusicaMenu), kDuracionMusicaSegundos);
+    musica.clip = world.system<engine::Audio>().addClip(std::string(sonidos::kMusicaMenu), kDuracionMusicaSegundos);
     musica.loop = true;
     ajustes.musica = musica.handleAs<engine::AudioSource>();
 }

@@ -43,6 +43,10 @@ TEST_F(Broadside, HelpAndVersionGoToStandardOutput) {
     const auto ayuda = ejecuta("--help");
     EXPECT_EQ(ayuda.codigo, 0);
     EXPECT_NE(ayuda.salida.find("usage: broadside"), std::string::npos);
+    for (const char* control : {"--fullscreen", "pointer", "arrows or WASD", "Space", "Escape", "F11"}) {
+        SCOPED_TRACE(control);
+        EXPECT_NE(ayuda.salida.find(control), std::string::npos);
+    }
     const auto version = ejecuta("--version");
     EXPECT_EQ(version.codigo, 0);
     EXPECT_EQ(version.salida.rfind("broadside ", 0), 0u);
@@ -54,7 +58,8 @@ TEST_F(Broadside, ABadOptionOrValuePrintsOneErrorLineAndTheUsage) {
                            "--seed -4", "--seed many", "--screen 1920", "--screen 0x100", "--screen axb",
                            "--language", "--data-dir", "--match 3", "--match -1", "--match 0 --night",
                            "--headless --match 1 --kills 2", "--match 0 --online --condition 4",
-                           "--match 0 --ship 34", "--ship 3", "--online", "--match", "--script run.txt"};
+                           "--match 0 --ship 34", "--ship 3", "--online", "--match", "--script run.txt",
+                           "--headless --fullscreen"};
     for (const char* caso : casos) {
         SCOPED_TRACE(caso);
         const auto ejecucion = ejecuta(caso);

@@ -21,6 +21,13 @@ std::optional<AudioClip> Audio::clip(std::string_view name) const {
     return found->second;
 }
 
+std::vector<std::string> Audio::clipNames() const {
+    std::vector<std::string> names;
+    names.reserve(clips_.size());
+    for (const auto& [name, clip] : clips_) names.push_back(name);
+    return names;
+}
+
 int Audio::timesPlayed(std::string_view clip) const {
     return static_cast<int>(
         std::count_if(played_.begin(), played_.end(), [&](const PlayedSound& sound) { return sound.clip == clip; }));

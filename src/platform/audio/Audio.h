@@ -30,6 +30,8 @@ public:
     AudioClip addClip(std::string name, float lengthSeconds);
     // The registered clip, or none.
     std::optional<AudioClip> clip(std::string_view name) const;
+    // Every registered clip's name, in name order.
+    std::vector<std::string> clipNames() const;
 
     float volume = 1.0f;  // the listener's: multiplies every sound, 0..1
 

@@ -1,6 +1,7 @@
 #pragma once
 // The window's speaker: mixes the sounds the Audio system starts on an SDL audio device, each
-// clip as its generated tone (ClipTone). The audio subsystem must be up while it is open.
+// clip as the sound bank renders it (SoundBank), through the Mixer. The audio subsystem must be
+// up while it is open.
 
 #include <memory>
 #include <string>
@@ -9,17 +10,18 @@
 
 namespace engine {
 
+class SoundBank;
+
 class Speaker final : public AudioOutput {
 public:
-    static constexpr int kMaxVoices = 32;  // a new sound past this replaces the oldest one-shot
-
     Speaker();
     ~Speaker() override;
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
-    // Opens the default output device; false with SDL's reason in `error`.
-    bool open(std::string& error);
+    // Opens the default output device, playing the clips of `bank` (which must outlive the
+    // speaker's open time); false with SDL's reason in `error`.
+    bool open(SoundBank& bank, std::string& error);
     void close();
     bool isOpen() const;
     int voiceCount() const;

@@ -2,10 +2,13 @@
 #include "platform/backend/Window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <optional>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/backend/Application.h"
 #include "platform/backend/GuiPainter.h"
 #include "platform/backend/Painter.h"
@@ -21,6 +24,29 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// Standard error goes nowhere for the life of the guard: the sound libraries under SDL print
+// their own lines when no device is found, and the window says it in one line of its own.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            ::close(nowhere);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
 
 std::optional<Key> keyOf(SDL_Keycode code) {
     switch (code) {
@@ -40,6 +66,12 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         case SDLK_BACKSPACE: return Key::Backspace;
         default: return std::nullopt;
     }
+}
+
+// F11, or Alt+Enter: the desktop's full screen and back, never a key of the game.
+bool togglesFullscreen(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    return code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
 }
 
 // While a field is being edited, only its editing keys go down: the letters of WASD and the
@@ -86,6 +118,7 @@ Window::Window(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
     world.system<Input>();
     world.system<UiSystem>();
     world.system<Audio>();
+    world.system<SoundBank>();
     world.system<ScreenCapture>();
     world.system<Application>();
     // Made before the window, so its drawers have asked for this frame's areas when it paints.
@@ -126,24 +159,37 @@ bool Window::open(const WindowOptions& options) {
         return false;
     }
     if (!impl_->text.open(error)) log.warning("window: texts will not show: " + error);
+    if (options.fullscreen) setFullscreen(true);
     const Vec2 size = impl_->painter.size();
     world_.device().setScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
     SDL_StopTextInput();
     impl_->textEntry = false;
 
-    if (options.sound) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log.warning(std::string("window: no sound: ") + SDL_GetError());
-        } else {
-            impl_->audioUp = true;
-            if (impl_->speaker.open(error)) world_.system<Audio>().setOutput(&impl_->speaker);
-            else log.warning("window: no sound: " + error);
-        }
-    }
+    if (options.sound) openSpeaker();
     impl_->applied = world_.device().display();
     world_.system<ScreenCapture>().setWriter(true);
     closeRequested_ = false;
     return true;
+}
+
+void Window::openSpeaker() {
+    std::string error;
+    bool opened = false;
+    {
+        const QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+        } else {
+            impl_->audioUp = true;
+            opened = impl_->speaker.open(world_.system<SoundBank>(), error);
+        }
+    }
+    if (!opened) {
+        world_.log().warning("window: no sound: " + error);
+        return;
+    }
+    world_.system<SoundBank>().prepare();  // every clip rendered ahead, off the frame
+    world_.system<Audio>().setOutput(&impl_->speaker);
 }
 
 void Window::close() {
@@ -202,6 +248,10 @@ void Window::pumpEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (togglesFullscreen(event.key)) {
+                    if (event.type == SDL_KEYDOWN && !event.key.repeat) setFullscreen(!fullscreen());
+                    break;
+                }
                 if (const auto key = keyOf(event.key.keysym.sym);
                     key && (!event.key.repeat || *key == Key::Backspace) &&
                     reachesGame(*key, event.type == SDL_KEYDOWN, input.textEntryWanted))
@@ -241,7 +291,7 @@ void Window::pushPointer(PointerEvent::Kind kind, Vec2 screenPixels) {
     SDL_PushEvent(&event);
 }
 
-void Window::pushKey(std::string_view keyName, bool down, bool repeat) {
+void Window::pushKey(std::string_view keyName, bool down, bool repeat, bool alt) {
     if (!isOpen()) return;
     const SDL_Keycode code = SDL_GetKeyFromName(std::string(keyName).c_str());
     if (code == SDLK_UNKNOWN) {
@@ -255,7 +305,23 @@ void Window::pushKey(std::string_view keyName, bool down, bool repeat) {
     event.key.repeat = repeat ? 1 : 0;
     event.key.keysym.sym = code;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    event.key.keysym.mod = alt ? KMOD_LALT : KMOD_NONE;
     SDL_PushEvent(&event);
+}
+
+bool Window::setFullscreen(bool on) {
+    SDL_Window* window = SDL_GetWindowFromID(impl_->painter.windowId());
+    if (!window) return false;
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        world_.log().warning(std::string("window: no full screen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Window::fullscreen() const {
+    SDL_Window* window = SDL_GetWindowFromID(impl_->painter.windowId());
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void Window::pushClose() {

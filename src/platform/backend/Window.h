@@ -4,7 +4,7 @@
 // UI over it, the immediate-mode interface over both), screen captures are written from it and
 // sounds play on its speaker. pumpEvents() turns the window's events into Input (pointer, keys,
 // typed text), resizes into the device's screen size, minimising into the application pausing,
-// and closing into closeRequested().
+// closing into closeRequested(), and F11 or Alt+Enter into full screen and back.
 // Of the device's display settings it follows vertical sync and screen sleep; the window keeps
 // the size it was opened at whatever resolution the game asks for.
 //
@@ -32,6 +32,7 @@ struct WindowOptions {
     bool sound = true;           // open a speaker (the window opens without one when none is found)
     bool softwareRenderer = false;  // the CPU renderer, the same pixels on every machine
     bool resizable = true;
+    bool fullscreen = false;     // opens on the desktop's full screen (F11 and Alt+Enter toggle it)
 };
 
 class Window final : public WorldSystem {
@@ -50,10 +51,14 @@ public:
 
     // Stand-ins for the player: a pointer press, move or release at screen pixels (from the
     // lower-left corner), a key by its SDL name ("Left", "W", "Escape", "Space") pressed,
-    // released or repeated by the keyboard while held (`repeat`), a close.
+    // released or repeated by the keyboard while held (`repeat`), with Alt held (`alt`), a close.
     void pushPointer(PointerEvent::Kind kind, Vec2 screenPixels);
-    void pushKey(std::string_view keyName, bool down, bool repeat = false);
+    void pushKey(std::string_view keyName, bool down, bool repeat = false, bool alt = false);
     void pushClose();
+
+    // The desktop's full screen (the window keeps its size to come back to); false when SDL refuses.
+    bool setFullscreen(bool on);
+    bool fullscreen() const;
 
     // The window's text renderer (fonts), while open.
     TextRenderer& text();
@@ -63,6 +68,7 @@ public:
     void draw() override;
 
 private:
+    void openSpeaker();
     void shutdown();
     void applyDisplaySettings();
 

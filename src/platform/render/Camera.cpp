@@ -14,7 +14,8 @@ Vec3 Camera::worldToView(const Vec3& world) const {
 
 float Camera::pixelsPerMetre(float depth, Vec2 screenPixels) const {
     const float halfFov = glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f;
-    const float focal = screenPixels.y * 0.5f / std::tan(halfFov);
+    const float across = narrowestAspect > 0.0f ? std::min(screenPixels.y, screenPixels.x / narrowestAspect) : screenPixels.y;
+    const float focal = across * 0.5f / std::tan(halfFov);
     return depth > 0.0f ? focal / depth : 0.0f;
 }
 

@@ -27,6 +27,9 @@ public:
     };
 
     float fieldOfView = 60.0f;    // vertical, degrees
+    // On a screen narrower than this width / height the view widens to show as much across as a
+    // screen of this shape would (the sides stay in view in a 4:3 window); 0 = never.
+    float narrowestAspect = 0.0f;
     float nearClip = 0.3f;        // m; nothing nearer is drawn
     float farClip = 1000.0f;      // m; nothing further is drawn
     int depth = 0;                // of the enabled cameras, the one of highest depth is drawn

@@ -1,6 +1,7 @@
 // Canvas scaling against the reference resolution.
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
@@ -13,6 +14,7 @@ float Canvas::scaleFactor(Vec2 screenPixels) const {
         return 1.0f;
     const float logWidth = std::log2(screenPixels.x / referenceResolution.x);
     const float logHeight = std::log2(screenPixels.y / referenceResolution.y);
+    if (expand) return std::exp2(std::min(logWidth, logHeight));
     const float match = maths::clamp01(matchWidthOrHeight);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }

@@ -18,6 +18,10 @@ public:
     // Which screen side the scale follows: 0 the width, 1 the height, between a blend of both
     // (geometric, so a screen twice as wide and half as high keeps the scale at 0.5).
     float matchWidthOrHeight = 0.0f;
+    // Keeps the whole reference resolution on screen at any window shape: the scale follows the
+    // tighter side (the width on a screen narrower than the reference, the height on a wider
+    // one) and matchWidthOrHeight is not used.
+    bool expand = false;
     int sortingOrder = 0;  // higher draws above, and takes the pointer first
     // World-space canvases: metres per canvas unit. The canvas's size is its RectTransform's
     // sizeDelta (the reference resolution without one), centred on its transform.

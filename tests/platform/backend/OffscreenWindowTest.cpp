@@ -334,6 +334,37 @@ TEST_F(OffscreenWindow, EscapeIsBackAndSpaceFiresUnlessAFieldIsBeingEdited) {
     EXPECT_TRUE(input.spaceHeld());
 }
 
+// F11 and Alt+Enter go to the desktop's full screen and back, and neither reaches the game;
+// Enter alone is still Return.
+TEST_F(OffscreenWindow, F11AndAltEnterToggleFullScreenAndAreNoKeysOfTheGame) {
+    struct Press {
+        const char* key;
+        bool alt;
+        bool fullscreenAfter;
+    };
+    const Press presses[] = {{"F11", false, true}, {"F11", false, false}, {"Return", true, true},
+                             {"Return", true, false}, {"Return", false, false}};
+    Input& input = world.system<Input>();
+    for (const Press& press : presses) {
+        SCOPED_TRACE(std::string(press.alt ? "Alt+" : "") + press.key);
+        window->pushKey(press.key, true, false, press.alt);
+        window->pushKey(press.key, true, true, press.alt);  // held: the repeat changes nothing
+        window->pumpEvents();
+        input.readInput();
+        EXPECT_EQ(window->fullscreen(), press.fullscreenAfter);
+        EXPECT_EQ(input.pressed(Key::Return), !press.alt && std::string(press.key) == "Return");
+        window->pushKey(press.key, false, false, press.alt);
+        frame();
+    }
+    window->close();
+    WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.softwareRenderer = true;
+    options.fullscreen = true;
+    ASSERT_TRUE(window->open(options));
+    EXPECT_TRUE(window->fullscreen());
+}
+
 TEST_F(OffscreenWindow, ClosingTheWindowAsksTheLoopToEnd) {
     frame();
     EXPECT_FALSE(window->closeRequested());

@@ -1,5 +1,5 @@
 #pragma once
-// The sound a clip makes when no recording of it exists: a short tone of its own, with pitch,
+// The sound a clip makes when the sound bank has no recipe for it: a short tone of its own, with pitch,
 // timbre and glide picked from its name, so every clip is told apart by ear.
 
 #include <string_view>

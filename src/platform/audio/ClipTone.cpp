@@ -1,5 +1,5 @@
 // Generated clip sounds.
-#include "platform/backend/ClipTone.h"
+#include "platform/audio/ClipTone.h"
 
 #include <algorithm>
 #include <array>
