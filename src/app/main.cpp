@@ -6,13 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <thread>
 #include <vector>
 
@@ -20,10 +17,12 @@
 #include "devtools/LanzamientoDirecto.h"
 #include "devtools/LineaResumen.h"
 #include "platform/backend/Application.h"
+#include "platform/backend/QuitSignals.h"
 #include "platform/backend/RunWindowed.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/net/ServerSettings.h"
+#include "platform/store/DataDirectoryLock.h"
 #include "platform/store/PreferenceStore.h"
 #include "scenes/Escenas.h"
 #include "state/ClavesPreferencias.h"
@@ -249,17 +248,6 @@ int finish(engine::World& world, int exitCode) {
 // Game time the boot may take to reach the menu and launch the match before the run gives up.
 constexpr double kSecondsToLoadTheMatch = 60.0;
 
-// Reads and checks a whole input script; the error line when it cannot be played.
-std::variant<std::vector<guionEntrada::Orden>, std::string> readScript(const std::filesystem::path& file) {
-    std::ifstream input(file);
-    if (!input) return file.string() + ": cannot read the script";
-    std::stringstream text;
-    text << input.rdbuf();
-    guionEntrada::Lectura lectura = guionEntrada::lee(text.str(), file.string());
-    if (!lectura.error.empty()) return lectura.error;
-    return std::move(lectura.ordenes);
-}
-
 void addDirectLaunch(engine::World& world, const ParametrosPartida& parameters) {
     engine::GameObject& launcher = world.createObject("LanzadorDirecto");
     world.keepAcrossLoads(launcher);
@@ -270,7 +258,7 @@ int runHeadless(engine::World& world, const Options& options, std::vector<guionE
     world.loadSceneNow(kEscenaPrimera);
     const auto& application = world.system<engine::Application>();
     guionEntrada::Reproductor player(world, std::move(script));
-    auto quit = [&application] { return application.quitRequested(); };
+    auto quit = [&application] { return application.quitRequested() || engine::quitSignalled(); };
     if (options.match) {
         addDirectLaunch(world, *options.match);
         world.runFor(kSecondsToLoadTheMatch,
@@ -308,6 +296,7 @@ int runInWindow(engine::World& world, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::catchQuitSignals();
     Options options;
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -324,15 +313,28 @@ int main(int argc, char** argv) {
     }
     std::vector<guionEntrada::Orden> script;
     if (options.script) {
-        auto read = readScript(*options.script);
-        if (auto* error = std::get_if<std::string>(&read)) {
-            std::cerr << "broadside: " << *error << '\n';
+        guionEntrada::Lectura read = guionEntrada::leeArchivo(*options.script);
+        if (!read.error.empty()) {
+            std::cerr << "broadside: " << read.error << '\n';
             return 2;
         }
-        script = std::move(std::get<std::vector<guionEntrada::Orden>>(read));
+        script = std::move(read.ordenes);
+    }
+    // Held until the store has closed: a second copy on the same saved game is refused.
+    const auto dataDirectory = engine::PreferenceStore::defaultDirectory(options.dataDir);
+    const engine::DataDirectoryLock lock(dataDirectory);
+    if (lock.state() == engine::DataDirectoryLock::State::Taken) {
+        std::cerr << "broadside: another copy of the game is running on the saved game in " << dataDirectory.string()
+                  << "; close it first\n";
+        return 1;
     }
     engine::World world(engine::WorldOptions{options.seed ? *options.seed : clockSeed()});
     configure(world, options);
+    if (world.prefs().newerVersion()) {
+        std::cerr << "broadside: the saved game " << world.prefs().file().string()
+                  << " comes from a newer version of broadside; this one cannot play it and leaves it untouched\n";
+        return 1;
+    }
     if (options.levelGiven) {
         const int nivel = *options.match->nivelCampana, abierto = world.prefs().getInt(claves::kMapaNumerado, 1);
         if (abierto < nivel) {

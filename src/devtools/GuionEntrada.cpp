@@ -5,12 +5,16 @@
 #include <limits>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/Utf8.h"
 
 namespace guionEntrada {
 namespace {
@@ -21,13 +25,47 @@ constexpr std::array<std::pair<std::string_view, engine::Key>, 8> kTeclas{{
     {"Return", engine::Key::Return}, {"Backspace", engine::Key::Backspace},
 }};
 
+// Echoed text in an error line: this many characters at most, so a huge bad word gives a short line.
+constexpr std::size_t kCaracteresExtracto = 40;
+constexpr std::string_view kMarcaOrdenBytes = "\xEF\xBB\xBF";  // a UTF-8 byte-order mark, as some editors write
+
+// `texto` as an error line may show it: cut to kCaracteresExtracto characters ("..." marks the
+// cut) and every control character written as \xNN, so no escape code reaches the terminal.
+std::string extracto(std::string_view texto) {
+    const std::vector<char32_t> caracteres = engine::Utf8::decode(texto);
+    std::string resultado;
+    for (std::size_t i = 0; i < caracteres.size() && i < kCaracteresExtracto; ++i) {
+        const char32_t c = caracteres[i];
+        if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
+            resultado += escape;
+        } else {
+            engine::Utf8::append(resultado, c);
+        }
+    }
+    if (caracteres.size() > kCaracteresExtracto) resultado += "...";
+    return resultado;
+}
+
+// The next line of `texto`, which it leaves after the line's end: LF, CRLF or a lone CR.
+std::string_view sacaLinea(std::string_view& texto) {
+    const std::size_t fin = texto.find_first_of("\r\n");
+    const std::string_view linea = texto.substr(0, fin);
+    std::size_t siguiente = fin == std::string_view::npos ? texto.size() : fin + 1;
+    if (fin != std::string_view::npos && texto[fin] == '\r' && siguiente < texto.size() && texto[siguiente] == '\n')
+        ++siguiente;
+    texto.remove_prefix(siguiente);
+    return linea;
+}
+
 std::vector<std::string_view> palabras(std::string_view linea) {
     std::vector<std::string_view> resultado;
     std::size_t i = 0;
     while (i < linea.size()) {
-        while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;
+        while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t')) ++i;
         const std::size_t inicio = i;
-        while (i < linea.size() && linea[i] != ' ' && linea[i] != '\t' && linea[i] != '\r') ++i;
+        while (i < linea.size() && linea[i] != ' ' && linea[i] != '\t') ++i;
         if (i > inicio) resultado.push_back(linea.substr(inicio, i - inicio));
     }
     return resultado;
@@ -62,11 +100,11 @@ std::string leeOrden(const std::vector<std::string_view>& p, Orden& orden) {
         const bool esTecla = comando == "key";
         if (auto fallo = cuenta(esTecla ? 2 : 1); !fallo.empty()) return fallo;
         const auto tecla = teclaDeNombre(p[2]);
-        if (!tecla) return "unknown key: " + std::string(p[2]);
+        if (!tecla) return "unknown key: " + extracto(p[2]);
         orden.tecla = *tecla;
         orden.tipo = esTecla ? TipoOrden::Tecla : TipoOrden::Pulsa;
         if (esTecla) {
-            if (p[3] != "down" && p[3] != "up") return "key wants down or up, not " + std::string(p[3]);
+            if (p[3] != "down" && p[3] != "up") return "key wants down or up, not " + extracto(p[3]);
             orden.abajo = p[3] == "down";
         }
     } else if (comando == "click") {
@@ -88,7 +126,7 @@ std::string leeOrden(const std::vector<std::string_view>& p, Orden& orden) {
         orden.tipo = comando == "wait" ? TipoOrden::Espera : TipoOrden::Hasta;
         orden.esperados.assign(p.begin() + 2, p.end());
     } else {
-        return "unknown command: " + std::string(comando);
+        return "unknown command: " + extracto(comando);
     }
     return {};
 }
@@ -121,10 +159,9 @@ Lectura lee(std::string_view texto, std::string_view archivo) {
     Lectura lectura;
     double anterior = 0.0;
     int numeroLinea = 0;
+    if (texto.substr(0, kMarcaOrdenBytes.size()) == kMarcaOrdenBytes) texto.remove_prefix(kMarcaOrdenBytes.size());
     while (!texto.empty()) {
-        const std::size_t salto = texto.find('\n');
-        std::string_view linea = texto.substr(0, salto);
-        texto = salto == std::string_view::npos ? std::string_view() : texto.substr(salto + 1);
+        std::string_view linea = sacaLinea(texto);
         ++numeroLinea;
         if (const std::size_t comentario = linea.find('#'); comentario != std::string_view::npos)
             linea = linea.substr(0, comentario);
@@ -136,8 +173,8 @@ Lectura lee(std::string_view texto, std::string_view archivo) {
             return lectura;
         };
         const auto segundo = numero<double>(p[0]);
-        if (!segundo || *segundo < 0.0) return falla("bad time: " + std::string(p[0]));
-        if (*segundo < anterior) return falla("time goes back: " + std::string(p[0]));
+        if (!segundo || *segundo < 0.0) return falla("bad time: " + extracto(p[0]));
+        if (*segundo < anterior) return falla("time goes back: " + extracto(p[0]));
         if (p.size() < 2) return falla("a command must follow the time");
         Orden orden;
         orden.segundo = *segundo;
@@ -147,6 +184,25 @@ Lectura lee(std::string_view texto, std::string_view archivo) {
         lectura.ordenes.push_back(std::move(orden));
     }
     return lectura;
+}
+
+Lectura leeArchivo(const std::filesystem::path& archivo) {
+    const std::string nombre = archivo.string();
+    auto rechaza = [&](const std::string& razon) { return Lectura{{}, nombre + ": " + razon}; };
+    std::error_code ec;
+    const auto tipo = std::filesystem::status(archivo, ec).type();
+    if (tipo == std::filesystem::file_type::not_found) return rechaza("cannot read the script (no such file)");
+    if (tipo == std::filesystem::file_type::directory) return rechaza("cannot read the script (it is a folder)");
+    std::ifstream entrada(archivo, std::ios::binary);
+    if (!entrada) return rechaza("cannot read the script");
+    // One byte past the limit tells a script that is too long from one that just fits.
+    std::string texto(kBytesMaximosGuion + 1, '\0');
+    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
+    if (entrada.bad()) return rechaza("cannot read the script");
+    texto.resize(static_cast<std::size_t>(entrada.gcount()));
+    if (texto.size() > kBytesMaximosGuion)
+        return rechaza("the script is larger than " + std::to_string(kBytesMaximosGuion / (1024 * 1024)) + " MB");
+    return lee(texto, nombre);
 }
 
 Reproductor::Reproductor(engine::World& world, std::vector<Orden> ordenes) : world_(world), ordenes_(std::move(ordenes)) {
@@ -229,7 +285,7 @@ void Reproductor::arrastra(const Orden& orden) {
     engine::GameObject* objeto = world_.find(orden.nombre);
     const auto* rect = objeto ? objeto->getComponent<engine::RectTransform>() : nullptr;
     if (!rect) {
-        world_.log().warning("script line " + std::to_string(orden.linea) + ": no active UI object named " + orden.nombre);
+        world_.log().warning("script line " + std::to_string(orden.linea) + ": no active UI object named " + extracto(orden.nombre));
         return;
     }
     if (arrastre_) sigueArrastre(std::numeric_limits<double>::infinity());  // a drag under way ends first
@@ -256,9 +312,9 @@ void Reproductor::click(const Orden& orden) {
     engine::GameObject* objeto = world_.find(orden.nombre);
     engine::Button* boton = objeto ? objeto->getComponent<engine::Button>() : nullptr;
     if (!boton) {
-        world_.log().warning("script line " + std::to_string(orden.linea) + ": no active button named " + orden.nombre);
+        world_.log().warning("script line " + std::to_string(orden.linea) + ": no active button named " + extracto(orden.nombre));
     } else if (!alcanzaBoton(world_, *boton)) {
-        world_.log().warning("script line " + std::to_string(orden.linea) + ": a press cannot reach " + orden.nombre);
+        world_.log().warning("script line " + std::to_string(orden.linea) + ": a press cannot reach " + extracto(orden.nombre));
     } else {
         boton->click();
     }

@@ -12,8 +12,12 @@
 //   until NAME...       the lines after it play only while no active object has one of these names;
 //                       once one has, the rest of them up to the next wait are skipped
 // lee checks the whole text first; the player then feeds each command to the first frame
-// whose game time has reached its time.
+// whose game time has reached its time. Lines end in LF, CRLF or a lone CR; a leading UTF-8
+// byte-order mark is skipped. Error lines show the offending text as a short excerpt with its
+// control characters escaped.
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +48,14 @@ struct Lectura {
     std::string error;  // "file:line: reason" for the first bad line; empty when all is well
 };
 
+// The largest script file read, bytes: far above any hand-written or generated script.
+inline constexpr std::size_t kBytesMaximosGuion = 4 * 1024 * 1024;
+
 // Reads a whole script; `archivo` names it in the error.
 Lectura lee(std::string_view texto, std::string_view archivo);
+// Reads and checks the script file `archivo` (a pipe or a device too): refused with
+// "ARCHIVO: reason" when it is missing, a folder or longer than kBytesMaximosGuion.
+Lectura leeArchivo(const std::filesystem::path& archivo);
 
 // An engine key by its name, or none.
 std::optional<engine::Key> teclaDeNombre(std::string_view nombre);

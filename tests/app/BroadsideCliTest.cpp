@@ -109,4 +109,19 @@ TEST_F(Broadside, WithoutADataDirTheSaveGoesUnderXdgDataHome) {
     EXPECT_TRUE(fs::exists(carpeta_ / "xdg" / "broadside" / engine::PreferenceStore::kFileName));
 }
 
+// A script that cannot be played stops the run before it starts, in one short line.
+TEST_F(Broadside, AFolderOrAnEndlessDeviceGivenAsTheScriptIsRefused) {
+    const struct {
+        std::string ruta;
+        const char* razon;
+    } casos[] = {{carpeta_.string(), "cannot read the script (it is a folder)"},
+                 {"/dev/zero", "the script is larger than 4 MB"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ruta);
+        const auto ejecucion = ejecuta("--headless --script " + caso.ruta);
+        EXPECT_EQ(ejecucion.codigo, 2);
+        EXPECT_EQ(ejecucion.errores, "broadside: " + caso.ruta + ": " + caso.razon + "\n");
+    }
+}
+
 }  // namespace

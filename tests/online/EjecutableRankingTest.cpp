@@ -99,6 +99,31 @@ TEST_F(EjecutableRanking, AHeadlessRunStoresTheIdentityTheServerGives) {
     EXPECT_EQ(salida.stderrTexto.find(servidor.url().substr(6)), std::string::npos);
 }
 
+// A server that floods malformed frames from the moment the game joins: the game plays its run
+// to the end and its log stays a few lines long.
+TEST_F(EjecutableRanking, AFloodingServerGetsAFewLogLinesNotOneAFrame) {
+    fixtures::ConfigServidor config;
+    config.certificado = &certificados.bueno;
+    config.inundacion = {{"frame", "42[\"recibeRankingTotal-Barcos\""}, {"count", 5000000}};
+    fixtures::ServidorRanking servidor(config);
+    const Salida salida = ejecuta(datos,
+                                  {"BROADSIDE_RANKING_URL=" + servidor.url(),
+                                   "BROADSIDE_RANKING_TOKEN=" + std::string(fixtures::kTokenPrueba),
+                                   "BROADSIDE_RANKING_CA=" + certificados.autoridad.string()},
+                                  "4");
+    EXPECT_EQ(salida.codigo, 0) << salida.stderrTexto.substr(0, 2000);
+    ASSERT_TRUE(servidor.esperaEvento("flooded"));
+    EXPECT_GT(servidor.eventos("flooded").front()["count"].get<long>(), 10000) << "the flood reached the game";
+    std::size_t lineas = 0, ignorados = 0;
+    std::istringstream texto(salida.stderrTexto);
+    for (std::string linea; std::getline(texto, linea); ++lineas)
+        ignorados += linea.find("ranking server: ignored") != std::string::npos;
+    // The first refused frame, then a count every 5 s: two lines in a 4 s run.
+    EXPECT_GE(ignorados, 1u);
+    EXPECT_LE(ignorados, 2u) << salida.stderrTexto.substr(0, 2000);
+    EXPECT_LT(lineas, 40u) << salida.stderrTexto.substr(0, 2000);
+}
+
 TEST_F(EjecutableRanking, BadOrMissingSettingsKeepTheGameOffline) {
     fixtures::ConfigServidor config;
     config.certificado = &certificados.bueno;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/backend/Application.h"
+#include "platform/backend/QuitSignals.h"
 
 namespace engine {
 namespace {
@@ -48,7 +49,7 @@ int runWindowed(World& world, const WindowOptions& options) {
     bool first = true;
     while (true) {
         window.pumpEvents();
-        if (window.closeRequested() || application.quitRequested()) break;
+        if (window.closeRequested() || application.quitRequested() || quitSignalled()) break;
         const auto period = std::chrono::duration<double>(1.0 / world.device().effectiveFrameRate());
         const Clock::time_point now = Clock::now();
         const double elapsed = first ? period.count() : std::chrono::duration<double>(now - last).count();

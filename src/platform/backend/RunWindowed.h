@@ -17,7 +17,8 @@ struct DisplayStatus {
 DisplayStatus probeDisplay();
 
 // Opens the window and runs frames of real time (at most 0.1 s each), paced to the device's
-// target frame rate, until the window is closed or the game asks to quit (Application).
+// target frame rate, until the window is closed, the game asks to quit (Application) or a quit
+// signal comes (QuitSignals).
 // Returns 0 then, 1 when the window cannot open (with a log line). The caller then ends the run
 // the way it ends a headless one: applicationQuit() and saving the store.
 int runWindowed(World& world, const WindowOptions& options = {});

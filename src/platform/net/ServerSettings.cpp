@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/Log.h"
 
@@ -73,14 +72,25 @@ bool validToken(std::string_view token) {
     return true;
 }
 
-std::optional<std::string> readPem(const std::string& path) {
+// A PEM file of trusted authorities, read no further than the limit (a device or a pipe given by
+// mistake never ends); the reason when it cannot be used.
+struct Pem {
+    std::string text;
+    std::string problem;
+};
+
+Pem readPem(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string pem = text.str();
-    if (pem.size() > kMaxCaFileBytes || pem.find(kPemCertificate) == std::string::npos) return std::nullopt;
-    return pem;
+    if (!file) return {{}, "cannot be read"};
+    // One byte past the limit tells a file that is too large from one that just fits.
+    std::string pem(kMaxCaFileBytes + 1, '\0');
+    file.read(pem.data(), static_cast<std::streamsize>(pem.size()));
+    if (file.bad()) return {{}, "cannot be read"};
+    pem.resize(static_cast<std::size_t>(file.gcount()));
+    if (pem.size() > kMaxCaFileBytes)
+        return {{}, "is larger than " + std::to_string(kMaxCaFileBytes / (1024 * 1024)) + " MB"};
+    if (pem.find(kPemCertificate) == std::string::npos) return {{}, "cannot be read as a PEM certificate file"};
+    return {std::move(pem), {}};
 }
 
 }  // namespace
@@ -104,12 +114,12 @@ std::optional<ServerEndpoint> checkRankingSettings(const RankingSettings& settin
     }
     endpoint.token = *settings.token;
     if (settings.caFile) {
-        auto pem = readPem(*settings.caFile);
-        if (!pem) {
-            log.error("BROADSIDE_RANKING_CA cannot be read as a PEM certificate file: the ranking client stays offline");
+        Pem pem = readPem(*settings.caFile);
+        if (!pem.problem.empty()) {
+            log.error("BROADSIDE_RANKING_CA " + pem.problem + ": the ranking client stays offline");
             return std::nullopt;
         }
-        endpoint.caPem = std::move(*pem);
+        endpoint.caPem = std::move(pem.text);
     }
     return endpoint;
 }

@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <atomic>
 #include <cmath>
 #include <concepts>
 #include <boost/asio/ip/address.hpp>
@@ -49,6 +50,7 @@ struct MainSide {
 // Cleared on the main thread when the manager closes; posted work checks it there.
 struct Gate {
     bool open = true;
+    std::atomic<int> queuedEvents{0};  // posted by the I/O thread, not yet run by the main thread
 };
 
 // Hands work to the main thread, where it runs only while the manager lives.
@@ -65,6 +67,16 @@ public:
     }
     void log(std::string line) const {
         (*this)([line = std::move(line)](MainSide& main) { main.world.log().warning(line); });
+    }
+    // An event for the game's handlers; false, and nothing posted, while `limit` events wait.
+    bool event(IncomingPacket packet, int limit) const {
+        if (gate_->queuedEvents.load() >= limit) return false;
+        ++gate_->queuedEvents;
+        world_.post([gate = gate_, main = main_, packet = std::move(packet)] {
+            --gate->queuedEvents;
+            if (gate->open) main->handlers.dispatch(packet, main->world.log());
+        });
+        return true;
     }
 
 private:
@@ -85,7 +97,7 @@ public:
     Link(asio::io_context& io, ssl::context& tls, ServerEndpoint endpoint, ManagerOptions options, ToMain toMain)
         : io_(io), tls_(tls), endpoint_(std::move(endpoint)), options_(options), toMain_(std::move(toMain)),
           resolver_(io), connectTimer_(io), heartbeatTimer_(io), retryTimer_(io), closeDeadline_(io),
-          random_(std::random_device{}()) {}
+          refusedTimer_(io), random_(std::random_device{}()) {}
 
     void start() {
         toMain_.state(ManagerState::Opening);
@@ -94,8 +106,7 @@ public:
 
     void send(std::string frame) {
         if (!joined_ || stopping_) return;
-        outbox_.push_back(std::move(frame));
-        if (!writing_) writeNext();
+        write(std::move(frame));
     }
 
     // Ends everything and stops the I/O loop; what is still pending is dropped with the loop.
@@ -103,6 +114,7 @@ public:
         stopping_ = true;
         ++generation_;
         cancelTimers();
+        refusedTimer_.cancel();
         resolver_.cancel();
         if (!stream_ || !upgraded_) {
             if (stream_) dropSocket();
@@ -177,7 +189,7 @@ public:
                 if (error) return fail("cannot connect: " + error.message());
                 if (!verifyPeer()) return fail("cannot set up the certificate check");
                 stream_->next_layer().async_handshake(ssl::stream_base::client, current([this](beast::error_code error) {
-                    if (error) return fail("TLS handshake failed: " + error.message());
+                    if (error) return fail("TLS handshake failed: " + error.message() + verifyFailure());
                     upgrade();
                 }));
             }));
@@ -192,6 +204,14 @@ public:
         SSL_set_hostflags(handle, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
         return SSL_set_tlsext_host_name(handle, endpoint_.host.c_str()) == 1 &&
                SSL_set1_host(handle, endpoint_.host.c_str()) == 1;
+    }
+
+    // Why the certificate was refused, in OpenSSL's words ("certificate has expired", "hostname
+    // mismatch"...), or nothing when the handshake failed for another reason.
+    std::string verifyFailure() {
+        const long result = SSL_get_verify_result(stream_->next_layer().native_handle());
+        if (result == X509_V_OK) return {};
+        return std::string(" (") + X509_verify_cert_error_string(result) + ")";
     }
 
     void upgrade() {
@@ -222,14 +242,47 @@ public:
     }
 
     void apply(SocketIoSession::Actions actions) {
-        if (!actions.error.empty()) toMain_.log(std::string(kLogPrefix) + "ignored a frame: " + actions.error);
+        if (!actions.error.empty()) refused(actions.error);
+        const std::uint64_t generation = generation_;
         for (auto& frame : actions.send) write(std::move(frame));
+        if (generation != generation_) return;  // the writes overflowed: the link is down
         if (actions.heartbeat) armHeartbeat(*actions.heartbeat);
         if (actions.connected && !joined_) joinedNamespace();
-        for (auto& packet : actions.events)
-            toMain_([packet = std::move(packet)](MainSide& main) { main.handlers.dispatch(packet, main.world.log()); });
+        for (auto& packet : actions.events) {
+            if (!toMain_.event(std::move(packet), options_.maxQueuedEvents))
+                return fail("more than " + std::to_string(options_.maxQueuedEvents) +
+                            " events wait for the game: dropped the connection");
+        }
         if (actions.transportLost) fail("the server closed the transport");
         else if (actions.closedByServer) endedByServer();
+    }
+
+    // The first refused frame is named at once; the later ones are counted and the count said
+    // once a period, for as long as they keep coming.
+    void refused(const std::string& why) {
+        if (refusedReporting_) {
+            ++refusedUnreported_;
+            lastRefusal_ = why;
+            return;
+        }
+        toMain_.log(std::string(kLogPrefix) + "ignored a frame: " + why);
+        refusedReporting_ = true;
+        armRefusedReport();
+    }
+
+    void armRefusedReport() {
+        refusedTimer_.expires_after(milliseconds(options_.refusedFramesReportMs));
+        refusedTimer_.async_wait([this, keep = shared_from_this()](beast::error_code error) {
+            if (error || stopping_) return;
+            if (refusedUnreported_ == 0) {
+                refusedReporting_ = false;
+                return;
+            }
+            toMain_.log(std::string(kLogPrefix) + "ignored " + std::to_string(refusedUnreported_) + " more frames in " +
+                        std::to_string(options_.refusedFramesReportMs) + " ms (the last: " + lastRefusal_ + ")");
+            refusedUnreported_ = 0;
+            armRefusedReport();
+        });
     }
 
     void joinedNamespace() {
@@ -260,6 +313,9 @@ public:
     }
 
     void write(std::string frame) {
+        if (outbox_.size() >= static_cast<std::size_t>(options_.maxQueuedWrites))
+            return fail("more than " + std::to_string(options_.maxQueuedWrites) +
+                        " frames wait for the server to read them: dropped the connection");
         outbox_.push_back(std::move(frame));
         if (!writing_) writeNext();
     }
@@ -316,6 +372,7 @@ public:
     asio::steady_timer heartbeatTimer_;
     asio::steady_timer retryTimer_;
     asio::steady_timer closeDeadline_;
+    asio::steady_timer refusedTimer_;  // the next count of refused frames
     std::optional<Stream> stream_;
     beast::flat_buffer buffer_;
     std::deque<std::string> outbox_;
@@ -328,6 +385,9 @@ public:
     bool writing_ = false;
     bool stopping_ = false;
     bool failureLogged_ = false;  // one line per run of failures, not one per attempt
+    bool refusedReporting_ = false;  // a refused frame was logged and the period since is running
+    long refusedUnreported_ = 0;     // refused frames since the last line
+    std::string lastRefusal_;
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 //
 // Main thread only. Events, handler calls and state changes reach the game through
 // World::post, so handlers run on the main thread at the start of a frame; whatever is still
-// queued when the manager is closed or destroyed is discarded.
+// queued when the manager is closed or destroyed is discarded. A hostile server cannot flood
+// the game: both queues are bounded and refused frames are counted, not logged one by one.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,15 @@ struct ManagerOptions {
     int reconnectionDelayMaxMs = 5000;  // the doubling stops here
     double randomizationFactor = 0.5;   // each wait varies by up to this share
     int connectTimeoutMs = 20000;       // from the first byte sent to the namespace joined
+    // A server that floods: the first refused frame is logged, then one line per period counts
+    // the others, ms.
+    int refusedFramesReportMs = 5000;
+    // Events waiting for the main thread, at most; one more drops the connection (with a log
+    // line), which reconnects after the back-off. A frame so delivers at most this many.
+    int maxQueuedEvents = 500;
+    // Frames waiting to be written to a server that does not read them, at most; one more drops
+    // the connection the same way.
+    int maxQueuedWrites = 500;
 };
 
 class SocketIoManager {

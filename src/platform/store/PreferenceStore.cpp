@@ -1,6 +1,7 @@
-// Preference store on SQLite. The whole table is loaded into memory at open; save() writes only
-// the keys changed since the last save, in one transaction, with a write-ahead log synced in full
-// at each commit, so a killed process or a power cut leaves the last completed save intact.
+// Preference store on SQLite. The whole table is loaded into memory at open, on a read-only
+// connection, before a second connection opens the file for writing; save() writes only the keys
+// changed since the last save, in one transaction, with a write-ahead log synced in full at each
+// commit, so a killed process or a power cut leaves the last completed save intact.
 #include "platform/store/PreferenceStore.h"
 
 #include "platform/core/Log.h"
@@ -11,6 +12,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -72,11 +76,6 @@ struct Entry {
     bool dirty = true;  // changed since the last save
 };
 
-bool isLockError(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 std::string_view columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
@@ -92,6 +91,51 @@ fs::path homeDirectory() {
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
         return found->pw_dir;
     return {};
+}
+
+// The store file (suffix "") and the files SQLite keeps beside it.
+constexpr std::array<const char*, 4> kCompanions = {"", "-wal", "-shm", "-journal"};
+
+bool isPresent(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+fs::path withSuffix(const fs::path& path, const std::string& suffix) {
+    fs::path result = path;
+    result += suffix;
+    return result;
+}
+
+// A file that holds something: a store (or its log) to read rather than a new one to make.
+bool hasContents(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return !ec && size > 0;
+}
+
+// Failures that say the bytes are not a readable store, as opposed to a file that cannot be
+// reached or written.
+bool isContentError(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// "file:" URI of `path` opened as an immutable file, its bytes percent-encoded where a URI needs it.
+std::string immutableUri(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    std::string uri = "file:";
+    for (const unsigned char c : (ec ? path : absolute).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 bool moveIfPresent(const fs::path& from, const fs::path& to, std::error_code& ec) {
@@ -121,17 +165,27 @@ struct PreferenceStore::Impl {
     int failureCode = SQLITE_OK;  // why the last SQLite step failed
     std::string failure;
 
+    // Whether save() may try again to open the file for writing: false for a file that could not
+    // be read (writing first-run values over it would lose it) and for a newer game's file.
+    bool retryWriting = false;
+    bool newerVersion = false;  // the file holds a store of a later version of the game
+    bool failing = false;       // a save failure was reported and no save has worked since
+
     // --- opening -------------------------------------------------------------------------------
 
     void openOrRecover();
-    bool openFile();
-    bool prepareSchema();
+    bool readFile();
+    bool openReader(bool immutable);
+    bool readSchema(bool& fresh);
     bool checkIntegrity();
-    bool prepareStatements();
     bool loadRows();
     bool loadRow(sqlite3_stmt* select);
-    void closeAfterFailure();
+    bool openWriter();
+    bool prepareSchema();
+    bool prepareStatements();
+    void closeConnection();
     std::optional<fs::path> moveAside();
+    void reportFailure(const std::string& what);
 
     // --- saving --------------------------------------------------------------------------------
 
@@ -157,7 +211,7 @@ struct PreferenceStore::Impl {
     // --- SQLite helpers: each returns false and records the failure --------------------------
 
     bool check(int code, int expected = SQLITE_OK);
-    bool failWith(std::string reason);
+    bool failWith(std::string reason, int code);
     bool exec(const std::string& sql) { return check(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr)); }
     bool prepare(const char* sql, Statement& statement);
     bool run(sqlite3_stmt* statement);
@@ -168,79 +222,76 @@ struct PreferenceStore::Impl {
 
 // --- opening -----------------------------------------------------------------------------------
 
+// Reads the file first, on a read-only connection, then opens it for writing. Only a file whose
+// contents cannot be read is moved aside; one that reads but cannot be written (a full disk, a
+// read-only file or folder) is played from memory while each save tries again.
 void PreferenceStore::Impl::openOrRecover() {
     const std::string name = file.string();
-    std::error_code ec;
-    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-    if (ec) {
-        log->error("Preference store " + name + ": cannot create its directory (" + ec.message() +
-                   "); changes will not be saved");
-        return;
+    if (hasContents(file)) {
+        if (!readFile()) {
+            const std::string reason = failure;
+            const bool unreadable = isContentError(failureCode);
+            closeConnection();
+            values.clear();
+            if (newerVersion) return;
+            if (!unreadable) {
+                log->error("Preference store " + name + " cannot be read (" + reason +
+                           "); it is left as it is, the game plays on first-run values and saves nothing");
+                return;
+            }
+            const auto aside = moveAside();
+            if (!aside) {
+                log->error("Preference store " + name + " cannot be read (" + reason + ") nor moved aside (" +
+                           failure + "); the game plays on first-run values and saves nothing");
+                return;
+            }
+            log->error("Preference store " + name + " cannot be read (" + reason + "); moved it to " +
+                       aside->string() + " and started from first-run values");
+        }
+        closeConnection();
     }
-    if (openFile()) return;
-    const std::string reason = failure;
-    const bool locked = isLockError(failureCode);
-    closeAfterFailure();
-    if (locked) {
-        log->error("Preference store " + name + " is locked by another process (" + reason +
-                   "); changes will not be saved");
-        return;
-    }
-    if (!fs::exists(fs::symlink_status(file, ec))) {
-        log->error("Preference store " + name + " cannot be created (" + reason + "); changes will not be saved");
-        return;
-    }
-    const auto aside = moveAside();
-    if (!aside) {
-        log->error("Preference store " + name + " cannot be read (" + reason + ") nor moved aside (" + failure +
-                   "); changes will not be saved");
-        return;
-    }
-    log->error("Preference store " + name + " cannot be read (" + reason + "); moved it to " + aside->string() +
-               " and started from first-run values");
-    if (!openFile()) {
-        log->error("Preference store " + name + " cannot be created (" + failure + "); changes will not be saved");
-        closeAfterFailure();
-    }
+    retryWriting = true;
+    if (!openWriter()) reportFailure("cannot be written (" + failure + ")");
 }
 
-bool PreferenceStore::Impl::openFile() {
+// Read as an immutable file, which makes no index or log beside it (so a full disk or a read-only
+// folder reads as well as any), unless a write-ahead log holds saves not yet copied into it.
+bool PreferenceStore::Impl::readFile() {
+    const bool logged = hasContents(withSuffix(file, "-wal"));
+    bool fresh = false;
+    return openReader(!logged) && readSchema(fresh) && (fresh || (checkIntegrity() && loadRows()));
+}
+
+bool PreferenceStore::Impl::openReader(bool immutable) {
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::string name = immutable ? immutableUri(file) : file.string();
+    const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+    const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     db.reset(opened);
-    if (!check(code)) return false;
-    if (sqlite3_db_readonly(db.get(), "main") == 1) return failWith("the file is read-only");
-    return check(sqlite3_busy_timeout(db.get(), kBusyTimeoutMs)) && prepareSchema() && checkIntegrity() &&
-           prepareStatements() && loadRows();
+    return check(code) && check(sqlite3_busy_timeout(db.get(), kBusyTimeoutMs));
 }
 
-// Accepts this game's store or a brand-new empty file (which gets the table); refuses anything
-// else before changing it.
-bool PreferenceStore::Impl::prepareSchema() {
+// Accepts this game's store of this version, or a database with nothing in it yet (`fresh`: a
+// first start stopped before its table was made); a later version's store is kept for that version.
+bool PreferenceStore::Impl::readSchema(bool& fresh) {
     int applicationId = 0;
     int version = 0;
     int objects = 0;
     if (!queryInt("PRAGMA application_id", applicationId) || !queryInt("PRAGMA user_version", version) ||
         !queryInt("SELECT count(*) FROM sqlite_schema", objects))
         return false;
-    const bool ours = applicationId == kApplicationId && version == kSchemaVersion;
-    const bool empty = applicationId == 0 && version == 0 && objects == 0;
-    if (!ours && !empty) return failWith("not a preference store of this game");
-    // A full sync at every commit: a completed save survives a power cut, not just a crash.
-    if (!exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;")) return false;
-    return ours || exec(kCreateSchema);
+    newerVersion = applicationId == kApplicationId && version > kSchemaVersion;
+    if (newerVersion) return failWith("written by a newer version of the game", SQLITE_NOTADB);
+    fresh = applicationId == 0 && version == 0 && objects == 0;
+    if (!fresh && (applicationId != kApplicationId || version != kSchemaVersion))
+        return failWith("not a preference store of this game", SQLITE_NOTADB);
+    return true;
 }
 
 bool PreferenceStore::Impl::checkIntegrity() {
     std::string result;
     if (!queryText("PRAGMA quick_check", result)) return false;
-    return result == "ok" || failWith("damaged: " + result);
-}
-
-bool PreferenceStore::Impl::prepareStatements() {
-    return prepare("BEGIN IMMEDIATE", begin) && prepare("COMMIT", commit) && prepare("ROLLBACK", rollback) &&
-           prepare(kUpsert, upsert) && prepare("DELETE FROM preferences WHERE key = ?1", remove) &&
-           prepare("DELETE FROM preferences", removeAll);
+    return result == "ok" || failWith("damaged: " + result, SQLITE_CORRUPT);
 }
 
 bool PreferenceStore::Impl::loadRows() {
@@ -248,7 +299,9 @@ bool PreferenceStore::Impl::loadRows() {
     if (!prepare("SELECT key, type, value FROM preferences", select)) return false;
     int code = SQLITE_OK;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW)
-        if (!loadRow(select.get())) return failWith("malformed value under key \"" + std::string(columnText(select.get(), 0)) + "\"");
+        if (!loadRow(select.get()))
+            return failWith("malformed value under key \"" + std::string(columnText(select.get(), 0)) + "\"",
+                            SQLITE_CORRUPT);
     return check(code, SQLITE_DONE);
 }
 
@@ -269,11 +322,57 @@ bool PreferenceStore::Impl::loadRow(sqlite3_stmt* select) {
     return true;
 }
 
-// Drops a connection whose open failed, with whatever rows it had loaded.
-void PreferenceStore::Impl::closeAfterFailure() {
+// The connection saves go through, on a store already read (or a new one). The files a failed
+// attempt made are removed again: no empty store is left to be taken for a new game at the next
+// start, and no stray log or index beside a store that stays as it was.
+bool PreferenceStore::Impl::openWriter() {
+    std::error_code ec;
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+    if (ec) return failWith("cannot create its directory: " + ec.message(), SQLITE_CANTOPEN);
+    // An empty store file counts as absent: it holds nothing a failed attempt could lose.
+    std::array<bool, kCompanions.size()> present{};
+    for (std::size_t i = 0; i < kCompanions.size(); ++i)
+        present[i] = i == 0 ? hasContents(file) : isPresent(withSuffix(file, kCompanions[i]));
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db.reset(opened);
+    bool ready = check(code);
+    // SQLite opens a file it may not write read-only, without a word.
+    if (ready && sqlite3_db_readonly(db.get(), "main") == 1) ready = failWith("the file is read-only", SQLITE_READONLY);
+    ready = ready && check(sqlite3_busy_timeout(db.get(), kBusyTimeoutMs)) && prepareSchema() && prepareStatements();
+    if (ready) return true;
+    closeConnection();
+    for (std::size_t i = 0; i < kCompanions.size(); ++i)
+        if (!present[i]) fs::remove(withSuffix(file, kCompanions[i]), ec);
+    return false;
+}
+
+// Accepts this game's store or a brand-new empty file (which gets the table); refuses anything
+// else before changing it.
+bool PreferenceStore::Impl::prepareSchema() {
+    int applicationId = 0;
+    int version = 0;
+    int objects = 0;
+    if (!queryInt("PRAGMA application_id", applicationId) || !queryInt("PRAGMA user_version", version) ||
+        !queryInt("SELECT count(*) FROM sqlite_schema", objects))
+        return false;
+    const bool ours = applicationId == kApplicationId && version == kSchemaVersion;
+    const bool empty = applicationId == 0 && version == 0 && objects == 0;
+    if (!ours && !empty) return failWith("not a preference store of this game", SQLITE_NOTADB);
+    // A full sync at every commit: a completed save survives a power cut, not just a crash.
+    if (!exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;")) return false;
+    return ours || exec(kCreateSchema);
+}
+
+bool PreferenceStore::Impl::prepareStatements() {
+    return prepare("BEGIN IMMEDIATE", begin) && prepare("COMMIT", commit) && prepare("ROLLBACK", rollback) &&
+           prepare(kUpsert, upsert) && prepare("DELETE FROM preferences WHERE key = ?1", remove) &&
+           prepare("DELETE FROM preferences", removeAll);
+}
+
+void PreferenceStore::Impl::closeConnection() {
     for (Statement* statement : {&begin, &commit, &rollback, &upsert, &remove, &removeAll}) statement->reset();
     db.reset();
-    values.clear();
 }
 
 // Renames the unreadable file (and its write-ahead log and index, which belong to it) to the
@@ -281,21 +380,24 @@ void PreferenceStore::Impl::closeAfterFailure() {
 std::optional<fs::path> PreferenceStore::Impl::moveAside() {
     std::error_code ec;
     for (int n = 1;; ++n) {
-        fs::path aside = file;
-        aside += ".broken-" + std::to_string(n);
+        const fs::path aside = withSuffix(file, ".broken-" + std::to_string(n));
         if (fs::exists(fs::symlink_status(aside, ec))) continue;
         for (const char* suffix : {"", "-wal", "-shm"}) {
-            fs::path from = file;
-            fs::path to = aside;
-            from += suffix;
-            to += suffix;
-            if (!moveIfPresent(from, to, ec)) {
+            if (!moveIfPresent(withSuffix(file, suffix), withSuffix(aside, suffix), ec)) {
                 failure = ec.message();
                 return std::nullopt;
             }
         }
         return aside;
     }
+}
+
+// Said once per run of failures; the next save that works says it is saving again.
+void PreferenceStore::Impl::reportFailure(const std::string& what) {
+    if (failing) return;
+    failing = true;
+    log->error("Preference store " + file.string() + " " + what +
+               ": progress is not being saved; each save tries again");
 }
 
 // --- saving ------------------------------------------------------------------------------------
@@ -371,8 +473,8 @@ bool PreferenceStore::Impl::check(int code, int expected) {
     return false;
 }
 
-bool PreferenceStore::Impl::failWith(std::string reason) {
-    failureCode = SQLITE_ERROR;
+bool PreferenceStore::Impl::failWith(std::string reason, int code) {
+    failureCode = code;
     failure = std::move(reason);
     return false;
 }
@@ -476,17 +578,23 @@ bool PreferenceStore::save() {
         return true;
     }
     if (!impl.db) {
-        impl.log->error("Preference store " + impl.file.string() + " is not open; changes were not saved");
-        return false;
+        if (!impl.retryWriting) return false;  // said when it was opened
+        if (!impl.openWriter()) {
+            impl.reportFailure("cannot be written (" + impl.failure + ")");
+            return false;
+        }
     }
     const int number = impl.savesLogged + 1;
     if (impl.logSaves) impl.log->info("store save " + std::to_string(number) + ": " + impl.describeChanges());
     if (!impl.writeChanges()) {
-        impl.log->error("Preference store " + impl.file.string() + ": save failed (" + impl.failure +
-                        "); changes stay pending");
+        impl.reportFailure("cannot be saved (" + impl.failure + ")");
         return false;
     }
     impl.clearPending();
+    if (impl.failing) {
+        impl.failing = false;
+        impl.log->info("Preference store " + impl.file.string() + ": saving again");
+    }
     if (impl.logSaves) {
         impl.savesLogged = number;
         impl.log->info("store saved " + std::to_string(number));
@@ -504,6 +612,10 @@ std::vector<std::string> PreferenceStore::keys() const {
 void PreferenceStore::logSaves() { impl_->logSaves = true; }
 
 const std::filesystem::path& PreferenceStore::file() const { return impl_->file; }
+
+bool PreferenceStore::saving() const { return impl_->file.empty() || (impl_->db && !impl_->failing); }
+
+bool PreferenceStore::newerVersion() const { return impl_->newerVersion; }
 
 std::filesystem::path PreferenceStore::defaultDirectory(const std::optional<std::filesystem::path>& dataDir) {
     if (dataDir) return *dataDir;

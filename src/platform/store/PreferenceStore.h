@@ -22,10 +22,17 @@ public:
 
     // In-memory store (nothing on disk): for tests. save() always succeeds.
     PreferenceStore();
-    // Opens or creates the store file `file`, creating its directory. A file that cannot be opened
-    // or read as a store is moved aside to "<file>.broken-<n>" (the first free n from 1), one error
-    // line in `log` names both paths, and the store starts empty (first-run values). `log` must
-    // outlive the store.
+    // Opens or creates the store file `file`, creating its directory. `log` must outlive the store.
+    // - A file whose contents are not a readable store of this game is moved aside to
+    //   "<file>.broken-<n>" (the first free n from 1), one error line in `log` names both paths,
+    //   and the store starts empty (first-run values).
+    // - A file that reads but cannot be written (a full disk, a read-only file or folder) is
+    //   loaded; one error line says progress is not being saved, and each save() tries again.
+    //   A store file this creates is never left behind empty.
+    // - A file that cannot be reached at all (no read permission) is left as it is; the store
+    //   starts empty and never saves.
+    // - A store of a newer version of the game is left untouched: newerVersion() is true, the
+    //   store is empty and never saves. The app refuses to start on it.
     PreferenceStore(std::filesystem::path file, Log& log);
     // Does NOT save: unsaved changes are dropped (the app saves on quit explicitly).
     ~PreferenceStore();
@@ -44,9 +51,13 @@ public:
     void deleteAll();
 
     // Writes every change since the last save in one transaction. On failure nothing of it is
-    // written, the changes stay pending for the next save, an error line goes to the log and the
-    // result is false.
+    // written, the changes stay pending for the next save and the result is false; the first
+    // failure of a run of them logs one error line, and the save that works again one info line.
     bool save();
+    // Whether saves reach the file: false while they fail (or before the first retry succeeds).
+    bool saving() const;
+    // The file holds a store of a later version of the game (see the constructor).
+    bool newerVersion() const;
 
     // The store file; empty for the in-memory store.
     const std::filesystem::path& file() const;

@@ -62,6 +62,7 @@ TEST(ServerSettings, ABadSettingIsNamedNeverShownAndKeepsTheClientOffline) {
         {"token too long", {"wss://host", kToken + "a", {}}, "BROADSIDE_RANKING_TOKEN"},
         {"missing trust file", {"wss://host", kToken, "/nonexistent/" + secreto}, "BROADSIDE_RANKING_CA"},
         {"trust file not PEM", {"wss://host", kToken, "/etc/hostname"}, "BROADSIDE_RANKING_CA"},
+        {"trust file a folder", {"wss://host", kToken, "/etc"}, "BROADSIDE_RANKING_CA"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -73,6 +74,18 @@ TEST(ServerSettings, ABadSettingIsNamedNeverShownAndKeepsTheClientOffline) {
         EXPECT_EQ(log.captured()[0].find(secreto), std::string::npos);
         EXPECT_EQ(log.captured()[0].find(std::string(56, 'A')), std::string::npos);
         EXPECT_EQ(log.captured()[0].find(kToken), std::string::npos);
+    }
+}
+
+// An endless device or an oversized file is refused after reading no more than the limit.
+TEST(ServerSettings, ATrustFileLargerThanFourMegabytesIsRefused) {
+    for (const char* ruta : {"/dev/zero", "/dev/urandom"}) {
+        SCOPED_TRACE(ruta);
+        engine::Log log;
+        log.startCapture();
+        EXPECT_FALSE(engine::net::checkRankingSettings(RankingSettings{"wss://host", kToken, ruta}, log));
+        ASSERT_EQ(log.captured().size(), 1u);
+        EXPECT_EQ(log.captured()[0], "BROADSIDE_RANKING_CA is larger than 4 MB: the ranking client stays offline");
     }
 }
 

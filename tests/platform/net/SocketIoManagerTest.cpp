@@ -40,8 +40,9 @@ protected:
     }
 
     // A manager whose "connect" and "saludo" (text) events are counted.
-    std::unique_ptr<engine::net::SocketIoManager> manager(const ServidorRanking& servidor, std::string host = "localhost") {
-        auto m = std::make_unique<engine::net::SocketIoManager>(world, endpoint(servidor, std::move(host)));
+    std::unique_ptr<engine::net::SocketIoManager> manager(const ServidorRanking& servidor, std::string host = "localhost",
+                                                          engine::net::ManagerOptions opciones = {}) {
+        auto m = std::make_unique<engine::net::SocketIoManager>(world, endpoint(servidor, std::move(host)), opciones);
         m->on("connect", [this] { ++conexiones; });
         m->on("saludo", [this](const std::string& texto) { saludos.push_back(texto); });
         return m;
@@ -183,13 +184,20 @@ TEST_F(SocketIoManagerTest, ARefusedCertificateOrAPlainListenerNeverGetsTheReque
         const fixtures::ParCertificado* certificado;
         std::string host;
         bool plano;
+        std::string linea;  // the warning, which names OpenSSL's reason for a refused certificate
     };
+    const std::string verificacion = "ranking server: TLS handshake failed: certificate verify failed (";
     const Caso casos[] = {
-        {"another host's certificate", &certificados_->otroNombre, "localhost", false},
-        {"expired certificate", &certificados_->caducado, "localhost", false},
-        {"signed by an untrusted authority", &certificados_->otraAutoridad, "localhost", false},
-        {"the IP address checked too", &certificados_->otroNombre, "127.0.0.1", false},
-        {"a listener without TLS", nullptr, "localhost", true},
+        {"another host's certificate", &certificados_->otroNombre, "localhost", false,
+         verificacion + "hostname mismatch)"},
+        {"expired certificate", &certificados_->caducado, "localhost", false, verificacion + "certificate has expired)"},
+        {"not yet valid certificate", &certificados_->futuro, "localhost", false,
+         verificacion + "certificate is not yet valid)"},
+        {"signed by an untrusted authority", &certificados_->otraAutoridad, "localhost", false,
+         verificacion + "unable to get local issuer certificate)"},
+        {"the IP address checked too", &certificados_->otroNombre, "127.0.0.1", false,
+         verificacion + "IP address mismatch)"},
+        {"a listener without TLS", nullptr, "localhost", true, "ranking server: TLS handshake failed: "},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -212,7 +220,74 @@ TEST_F(SocketIoManagerTest, ARefusedCertificateOrAPlainListenerNeverGetsTheReque
         EXPECT_EQ(conexiones, 0);
         EXPECT_NE(m->state(), ManagerState::Open);
         EXPECT_EQ(world.log().count("ranking server: TLS handshake failed"), 1);
+        EXPECT_EQ(world.log().count(caso.linea), 1) << (world.log().captured().empty() ? "" : world.log().captured()[0]);
+        if (caso.plano) {
+            EXPECT_EQ(world.log().count("certificate verify failed"), 0);
+        }
     }
+}
+
+// Frames refused by the ten thousand, as a hostile server sends them: the first is named and
+// the rest counted, one line a period, and the link goes on carrying good events.
+TEST_F(SocketIoManagerTest, AFloodOfMalformedFramesIsCountedInAFewLinesAndTheLinkGoesOn) {
+    constexpr int kTramas = 20000;
+    constexpr int kPeriodoMs = 300;
+    // The server's pings wait behind the flood: a long heartbeat keeps a slow (sanitized) client
+    // from taking the link for lost before it has read it all.
+    ConfigServidor c = config();
+    c.pingIntervalMs = 10000;
+    c.pingTimeoutMs = 10000;
+    ServidorRanking servidor(c);
+    engine::net::ManagerOptions opciones;
+    opciones.refusedFramesReportMs = kPeriodoMs;
+    auto m = manager(servidor, "localhost", opciones);
+    m->open();
+    ASSERT_TRUE(esperaEstado(*m, ManagerState::Open));
+    world.log().startCapture();
+    const std::string primera = "ranking server: ignored a frame: ";
+    const std::string otras = "ranking server: ignored ";
+    auto contadas = [&] {
+        long total = 0;
+        for (const std::string& linea : world.log().captured()) {
+            if (linea.rfind(primera, 0) == 0) total += 1;
+            else if (linea.rfind(otras, 0) == 0) total += std::stol(linea.substr(otras.size()));
+        }
+        return total;
+    };
+    const auto inicio = std::chrono::steady_clock::now();
+    servidor.envia({{"cmd", "flood"}, {"frame", "42[\"saludo\""}, {"count", kTramas}});
+    servidor.emite("saludo", {"entre tanto"});
+    ASSERT_TRUE(avanzaHasta(world, [&] { return contadas() >= kTramas; }, 60s))
+        << contadas() << " counted; the log: " << ::testing::PrintToString(world.log().captured());
+    const auto duracionMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_EQ(contadas(), kTramas);
+    const auto& lineas = world.log().captured();
+    ASSERT_FALSE(lineas.empty());
+    EXPECT_EQ(lineas.front().rfind(primera, 0), 0u) << lineas.front();
+    EXPECT_LE(static_cast<long>(lineas.size()), 2 + duracionMs / kPeriodoMs);
+    EXPECT_EQ(saludos, std::vector<std::string>{"entre tanto"});
+    EXPECT_EQ(m->state(), ManagerState::Open);
+    EXPECT_TRUE(servidor.eventos("disconnect").empty());
+}
+
+// Good events faster than the game takes them (here the game runs no frame at all): the queue
+// stops at its limit, the connection is dropped with one line, and the manager reconnects.
+TEST_F(SocketIoManagerTest, AFloodOfEventsStopsAtTheQueueLimitAndDropsTheConnection) {
+    constexpr int kLimite = 50;
+    ServidorRanking servidor(config());
+    engine::net::ManagerOptions opciones;
+    opciones.maxQueuedEvents = kLimite;
+    auto m = manager(servidor, "localhost", opciones);
+    m->open();
+    ASSERT_TRUE(esperaEstado(*m, ManagerState::Open));
+    world.log().startCapture();
+    servidor.envia({{"cmd", "flood"}, {"frame", "42[\"saludo\",\"x\"]"}, {"count", 5000}});
+    ASSERT_TRUE(servidor.esperaEvento("disconnect"));
+    world.step(0.01);
+    EXPECT_EQ(saludos.size(), static_cast<std::size_t>(kLimite));
+    EXPECT_EQ(world.log().count("ranking server: more than 50 events wait for the game: dropped the connection"), 1);
+    ASSERT_TRUE(esperaEstado(*m, ManagerState::Open));
+    EXPECT_EQ(conexiones, 2);
 }
 
 TEST_F(SocketIoManagerTest, ARefusedTokenNeverOpens) {

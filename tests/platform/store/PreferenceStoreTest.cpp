@@ -2,17 +2,25 @@
 // how an unreadable file is set aside, and that a process killed mid-save never loses a save.
 #include "platform/store/PreferenceStore.h"
 
+#include "fixtures/CabeceraAlmacen.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <linux/capability.h>
+#include <sqlite3.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <memory>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -41,10 +49,15 @@ void scribble(const fs::path& path, std::streamoff offset, std::size_t count) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The stores moved aside, without the write-ahead logs and indexes moved with them.
 std::vector<fs::path> brokenFilesIn(const fs::path& directory) {
     std::vector<fs::path> found;
-    for (const auto& item : fs::directory_iterator(directory))
-        if (item.path().filename().string().find(".broken-") != std::string::npos) found.push_back(item.path());
+    for (const auto& item : fs::directory_iterator(directory)) {
+        const std::string name = item.path().filename().string();
+        const auto mark = name.find(".broken-");
+        if (mark != std::string::npos && name.find_first_not_of("0123456789", mark + 8) == std::string::npos)
+            found.push_back(item.path());
+    }
     return found;
 }
 
@@ -67,6 +80,73 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
+
+// A full disk, made with a file-size limit of one byte for this process (writes past it fail
+// with EFBIG, as ENOSPC would, once SIGXFSZ is ignored); lifted when the object goes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = old_;
+        tiny.rlim_cur = 1;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
+
+// Permission bits that hold for this thread even when the tests run as root: the capabilities
+// that let root read and write past them (override, read-search, owner) leave the thread's
+// effective set for the object's life. Capabilities are per thread, so nothing else is touched.
+class PermissionsApply {
+public:
+    PermissionsApply() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[0].effective &= ~(1u << capability);
+        syscall(SYS_capset, &header_, reduced);
+    }
+    ~PermissionsApply() { syscall(SYS_capset, &header_, saved_); }
+    PermissionsApply(const PermissionsApply&) = delete;
+    PermissionsApply& operator=(const PermissionsApply&) = delete;
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+};
+
+// Sets the permission bits of `path` for the object's life.
+class ScopedMode {
+public:
+    ScopedMode(fs::path path, fs::perms mode) : path_(std::move(path)), old_(fs::status(path_).permissions()) {
+        fs::permissions(path_, mode);
+    }
+    ~ScopedMode() { fs::permissions(path_, old_); }
+    ScopedMode(const ScopedMode&) = delete;
+    ScopedMode& operator=(const ScopedMode&) = delete;
+
+private:
+    fs::path path_;
+    fs::perms old_;
+};
+
+std::vector<std::string> filesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(directory)) names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -350,6 +430,28 @@ TEST_F(PreferenceStoreTest, EmptyFileIsAFreshStore) {
     EXPECT_TRUE(brokenFilesIn(file_.parent_path()).empty());
 }
 
+// A first start killed after SQLite wrote the file's header but before the table was made leaves
+// a database with nothing in it: a fresh store, not a broken one.
+TEST_F(PreferenceStoreTest, AFirstStartStoppedBeforeItsTableIsAFreshStore) {
+    fs::create_directories(file_.parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_GT(fs::file_size(file_), 0u);
+    log_.startCapture();
+    {
+        PreferenceStore store(file_, log_);
+        EXPECT_TRUE(store.saving());
+        store.setInt("monedas", 5000);
+        EXPECT_TRUE(store.save());
+    }
+    EXPECT_TRUE(log_.captured().empty()) << log_.captured().front();
+    EXPECT_TRUE(brokenFilesIn(file_.parent_path()).empty());
+    PreferenceStore reopened(file_, log_);
+    EXPECT_EQ(reopened.getInt("monedas"), 5000);
+}
+
 TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;
@@ -390,6 +492,167 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(reopened.getInt("monedas"), 5000);
         EXPECT_EQ(brokenFilesIn(file_.parent_path()).size(), n);
     }
+}
+
+// A store that reads but cannot be written is played from memory: loaded, not moved, one line
+// said once however many saves fail, and the first save after the cause is gone writes them all.
+TEST_F(PreferenceStoreTest, AStoreThatReadsButCannotBeWrittenIsLoadedAndSavedOnceItCanBe) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>(const fs::path& file)> make;  // the condition, until released
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a full disk", [](const fs::path&) { return std::make_shared<FullDisk>(); }, "(disk I/O error)"},
+        {"a read-only file",
+         [](const fs::path& file) {
+             auto permissions = std::make_shared<PermissionsApply>();
+             auto mode = std::make_shared<ScopedMode>(file, fs::perms::owner_read | fs::perms::group_read);
+             return std::shared_ptr<void>(std::make_shared<std::pair<decltype(mode), decltype(permissions)>>(mode, permissions));
+         },
+         "(the file is read-only)"},
+        {"a read-only folder",
+         [](const fs::path& file) {
+             auto permissions = std::make_shared<PermissionsApply>();
+             auto mode = std::make_shared<ScopedMode>(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+             return std::shared_ptr<void>(std::make_shared<std::pair<decltype(mode), decltype(permissions)>>(mode, permissions));
+         },
+         "(attempt to write a readonly database)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(directory_);
+        {
+            PreferenceStore store(file_, log_);
+            store.setInt("monedas", 4321);
+            store.setString("nombre", "Ana");
+            ASSERT_TRUE(store.save());
+        }
+        const std::vector<std::string> before = filesIn(file_.parent_path());
+        const std::vector<char> bytes = readBytes(file_);
+        log_.startCapture();
+        {
+            std::shared_ptr<void> condition = c.make(file_);
+            PreferenceStore store(file_, log_);
+            EXPECT_EQ(store.getInt("monedas"), 4321);
+            EXPECT_EQ(store.getString("nombre"), "Ana");
+            EXPECT_FALSE(store.saving());
+            store.setInt("monedas", 9000);
+            EXPECT_FALSE(store.save());
+            store.setInt("llaves", 2);
+            EXPECT_FALSE(store.save());
+            ASSERT_EQ(log_.captured().size(), 1u);
+            const std::string& line = log_.captured().front();
+            EXPECT_NE(line.find(file_.string() + " cannot be written " + c.reason), std::string::npos) << line;
+            EXPECT_NE(line.find("progress is not being saved"), std::string::npos) << line;
+            EXPECT_EQ(filesIn(file_.parent_path()), before);
+            EXPECT_EQ(readBytes(file_), bytes);
+
+            condition.reset();
+            EXPECT_TRUE(store.save());
+            EXPECT_TRUE(store.saving());
+            ASSERT_EQ(log_.captured().size(), 2u);
+            EXPECT_EQ(log_.captured().back(), "Preference store " + file_.string() + ": saving again");
+        }
+        PreferenceStore reopened(file_, log_);
+        EXPECT_EQ(reopened.getInt("monedas"), 9000);
+        EXPECT_EQ(reopened.getInt("llaves"), 2);
+        EXPECT_EQ(reopened.getString("nombre"), "Ana");
+        EXPECT_TRUE(brokenFilesIn(file_.parent_path()).empty());
+    }
+}
+
+// The first start on a full disk creates nothing that the next start would take for a new
+// game: no empty store is left, and the store appears with the first save that has room.
+TEST_F(PreferenceStoreTest, AFullDiskAtTheFirstStartLeavesNoEmptyStoreBehind) {
+    log_.startCapture();
+    {
+        auto disk = std::make_unique<FullDisk>();
+        PreferenceStore store(file_, log_);
+        store.setInt("monedas", 5000);
+        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(store.save());
+        EXPECT_EQ(filesIn(file_.parent_path()), std::vector<std::string>{});
+        EXPECT_EQ(log_.captured().size(), 1u);
+        disk.reset();
+        EXPECT_TRUE(store.save());
+    }
+    PreferenceStore reopened(file_, log_);
+    EXPECT_EQ(reopened.getInt("monedas"), 5000);
+}
+
+// A disk that fills during play: the failing saves say so once, and a later one writes them all.
+TEST_F(PreferenceStoreTest, ADiskThatFillsDuringPlayKeepsTheChangesForTheNextSave) {
+    PreferenceStore store(file_, log_);
+    store.setInt("monedas", 1);
+    ASSERT_TRUE(store.save());
+    log_.startCapture();
+    {
+        FullDisk disk;
+        for (int i = 0; i < 5; ++i) {
+            store.setString("relleno" + std::to_string(i), std::string(20000, 'x'));
+            EXPECT_FALSE(store.save());
+        }
+        EXPECT_FALSE(store.saving());
+    }
+    EXPECT_TRUE(store.save());
+    ASSERT_EQ(log_.captured().size(), 2u);
+    EXPECT_NE(log_.captured()[0].find("cannot be saved"), std::string::npos) << log_.captured()[0];
+    EXPECT_EQ(log_.captured()[1], "Preference store " + file_.string() + ": saving again");
+    PreferenceStore reopened(file_, log_);
+    EXPECT_EQ(reopened.getString("relleno4").size(), 20000u);
+}
+
+// A store a later version of the game wrote is neither read, moved nor changed.
+TEST_F(PreferenceStoreTest, AStoreOfANewerVersionIsLeftUntouched) {
+    {
+        PreferenceStore store(file_, log_);
+        store.setInt("monedas", 777);
+        ASSERT_TRUE(store.save());
+    }
+    fixtures::escribeVersionAlmacen(file_, 2);
+    const std::vector<std::string> before = filesIn(file_.parent_path());
+    const std::vector<char> bytes = readBytes(file_);
+    log_.startCapture();
+    {
+        PreferenceStore store(file_, log_);
+        EXPECT_TRUE(store.newerVersion());
+        EXPECT_FALSE(store.saving());
+        EXPECT_FALSE(store.hasKey("monedas"));
+        store.setInt("monedas", 5000);
+        EXPECT_FALSE(store.save());
+    }
+    EXPECT_TRUE(log_.captured().empty()) << log_.captured().front();
+    EXPECT_EQ(readBytes(file_), bytes);
+    EXPECT_EQ(filesIn(file_.parent_path()), before);
+    fixtures::escribeVersionAlmacen(file_, 1);  // what that version would read: the game is all there
+    PreferenceStore back(file_, log_);
+    EXPECT_FALSE(back.newerVersion());
+    EXPECT_EQ(back.getInt("monedas"), 777);
+}
+
+// A file the game may not even read is neither moved nor overwritten with first-run values.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadAtAllIsLeftAsItIs) {
+    {
+        PreferenceStore store(file_, log_);
+        store.setInt("monedas", 777);
+        ASSERT_TRUE(store.save());
+    }
+    const std::vector<char> bytes = readBytes(file_);
+    log_.startCapture();
+    {
+        PermissionsApply permissions;
+        ScopedMode mode(file_, fs::perms::none);
+        PreferenceStore store(file_, log_);
+        EXPECT_FALSE(store.hasKey("monedas"));
+        store.setInt("monedas", 5000);
+        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(store.saving());
+    }
+    ASSERT_EQ(log_.captured().size(), 1u);
+    EXPECT_NE(log_.captured().front().find("it is left as it is"), std::string::npos) << log_.captured().front();
+    EXPECT_EQ(readBytes(file_), bytes);
+    EXPECT_TRUE(brokenFilesIn(file_.parent_path()).empty());
 }
 
 // The child saves ever larger counters under many keys and reports each completed save down a
