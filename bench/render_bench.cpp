@@ -1,20 +1,85 @@
-// The cost of drawing one frame of the world into an offscreen window.
+// The cost of drawing frames into an offscreen window on the CPU renderer: a grid of plain
+// shapes, a match frame and a menu frame at 1280x720. The drawn frames count the heap
+// allocations made per frame: by the whole frame (`allocs_per_frame`) and by the drawing alone
+// (`draw_allocs_per_frame`, the window's draw called by itself after the timed frames).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <numbers>
 #include <vector>
 
+#include "devtools/GuionEntrada.h"
+#include "devtools/LanzamientoDirecto.h"
+#include "match/JugadorControlador.h"
+#include "match/NombresPartida.h"
 #include "platform/backend/Window.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/Escenas.h"
+#include "state/NombresEscenas.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+// Every heap allocation of the process is counted; the benchmarks read the count around frames.
+// None of these is inlined: the compiler would take the malloc and free inside for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 using engine::Shape;
 using engine::Vec2;
 using engine::Vec3;
+
+constexpr int kAncho = 1280;  // pixels
+constexpr int kAlto = 720;
+constexpr int kFramesSoloDibujo = 60;  // draws counted alone after the timed frames
+
+// Sails a wide zig-zag so the camera keeps moving over the sea and past islands.
+constexpr const char* kGuion = "0 axes 0.6 1\n 5 axes -0.8 0.6\n 10 axes 0.2 -1\n 15 axes 1 0.3\n";
+
+bool abreVentana(engine::World& world, benchmark::State& state) {
+    engine::WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.sound = false;
+    options.softwareRenderer = true;
+    if (world.system<engine::Window>().open(options)) return true;
+    state.SkipWithError("no offscreen window");
+    return false;
+}
+
+// Times `frame` per iteration and reports the allocations of the frames and of drawing alone.
+template <class Frame>
+void mideFrames(benchmark::State& state, engine::World& world, Frame&& frame) {
+    for (int i = 0; i < 3; ++i) frame();  // caches filled, pictures uploaded
+    const long antes = gAllocations.load();
+    for (auto _ : state) frame();
+    const long enFrames = gAllocations.load() - antes;
+    const long antesDibujo = gAllocations.load();
+    for (int i = 0; i < kFramesSoloDibujo; ++i) world.system<engine::Window>().draw();
+    const long enDibujo = gAllocations.load() - antesDibujo;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(enFrames) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["draw_allocs_per_frame"] = static_cast<double>(enDibujo) / kFramesSoloDibujo;
+}
 
 // A twelve-pointed star: a concave outline like an island's coast.
 std::vector<Vec2> star(float outer, float inner) {
@@ -33,14 +98,7 @@ std::vector<Vec2> star(float outer, float inner) {
 void FrameWithShapes(benchmark::State& state) {
     engine::World world;
     world.device().setScreenSize(640, 360);
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.sound = false;
-    options.softwareRenderer = true;
-    if (!world.system<engine::Window>().open(options)) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
+    if (!abreVentana(world, state)) return;
     engine::GameObject& eye = world.createObject("Main Camera");
     eye.transform().setPosition(Vec3(0.0f, 60.0f, 0.0f));
     eye.transform().setRotation(engine::maths::euler(90.0f, 0.0f, 0.0f));
@@ -61,5 +119,45 @@ void FrameWithShapes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(FrameWithShapes)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A seeded match on the first map with its 25 bots, the player sailing a scripted course; each
+// iteration is one whole frame (the game's step and its drawing). Argument: 0 by day, 1 by night.
+void BM_MatchFrameDrawn(benchmark::State& state) {
+    engine::World world{engine::WorldOptions{2024}};
+    world.device().setScreenSize(kAncho, kAlto);
+    escenas::registra(world);
+    world.loadSceneNow(kEscenaPrimera);
+    engine::GameObject& lanzador = world.createObject("LanzadorDirecto");
+    world.keepAcrossLoads(lanzador);
+    auto& parametros = lanzador.addComponent<LanzadorDirecto>().parametros;
+    parametros.mapa = 0;
+    parametros.noche = state.range(0) == 1;
+    world.runFor(60.0, [&] { return world.scenes().activeScene() == kEscenaJuego; });
+    guionEntrada::Reproductor guion(world, guionEntrada::lee(kGuion, "render_bench").ordenes);
+    guion.empieza();
+    JugadorControlador* jugador = world.find(kNombreJugador)->getComponent<JugadorControlador>();
+    const auto frame = [&] {
+        guion.alimenta();
+        world.step();
+    };
+    while (!jugador->jugadorPreparado) frame();
+    if (!abreVentana(world, state)) return;
+    mideFrames(state, world, frame);
+}
+BENCHMARK(BM_MatchFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The menu's main screen at rest over the harbour, its carousels filled.
+void BM_MenuFrameDrawn(benchmark::State& state) {
+    engine::World world;
+    world.device().setScreenSize(kAncho, kAlto);
+    escenas::registra(world);
+    world.loadSceneNow(kEscenaPrimera);
+    world.loadSceneNow(kEscenaMenu);
+    world.system<engine::UiSystem>();
+    world.runFor(2.0);  // past every element's first second
+    if (!abreVentana(world, state)) return;
+    mideFrames(state, world, [&] { world.step(); });
+}
+BENCHMARK(BM_MenuFrameDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,6 +40,8 @@
 #include "scenes/PanelNivelNombre.h"
 #include "scenes/PantallaMapas.h"
 #include "scenes/PantallaTienda.h"
+#include "scenes/dibujos/DibujoMar.h"
+#include "scenes/dibujos/DibujoPuerto.h"
 #include "state/traduccionTextoFijoBasico.h"
 
 namespace escenas {
@@ -60,13 +62,8 @@ constexpr Vec3 kMesaMisiones{-9.0f, 0.5f, 15.0f};    // the missions table
 constexpr Vec3 kPostePrincipal{0.0f, 42.0f, -26.0f};
 constexpr Vec3 kMiraPrincipal{0.0f, 0.0f, 4.0f};
 constexpr Vec3 kAlzadoPoste{0.0f, 16.0f, -12.0f};    // a post stands this far from its anchor, looking at it
-constexpr Color kArena{0.86f, 0.78f, 0.55f, 1.0f};
-constexpr Color kHierba{0.36f, 0.6f, 0.3f, 1.0f};
-constexpr Color kMadera{0.5f, 0.33f, 0.18f, 1.0f};
-constexpr Color kTejado{0.62f, 0.22f, 0.16f, 1.0f};
-constexpr Color kPiedra{0.55f, 0.55f, 0.58f, 1.0f};
-constexpr Color kAguaCascada{0.75f, 0.9f, 1.0f, 1.0f};
 constexpr Color kLuzCalida{1.0f, 0.75f, 0.4f, 1.0f};
+constexpr float kMitadMarMenu = 160.0f;  // m: the waves reach past what the menu's posts see
 constexpr Color kColorOfertaDiamante{0.1f, 0.3f, 0.5f, 1.0f};  // dark enough for white text
 
 // --- the hub's clips: interface sounds, keys, animals; and the carousels' tap
@@ -83,6 +80,19 @@ GameObject& forma(engine::World& world, engine::Transform* padre, std::string no
     renderer.size = tamano;
     renderer.color = color;
     renderer.sortingOrder = orden;
+    return objeto;
+}
+
+// A piece of the harbour drawn by code (orders as the shapes had: land 0, grass 1, wood 2, buildings 3).
+GameObject& pieza(engine::World& world, engine::Transform* padre, std::string nombre, PiezaPuerto tipo, Vec3 posicion,
+                  Vec2 tamano, int orden, unsigned semilla = 1) {
+    GameObject& objeto = world.createObject(std::move(nombre), padre);
+    objeto.transform().setPosition(posicion);
+    auto& dibujo = objeto.addComponent<DibujoPuerto>();
+    dibujo.setPieza(tipo);
+    dibujo.tamanoMetros = tamano;
+    dibujo.sortingOrder = orden;
+    dibujo.semilla = semilla;
     return objeto;
 }
 
@@ -105,19 +115,24 @@ GameObject& poste(engine::World& world, std::string nombre, Vec3 posicion, Vec3 
 void creaPuerto(engine::World& world, MenuController& hub) {
     GameObject& puerto = world.createObject("Puerto");
     engine::Transform* p = &puerto.transform();
-    auto& tierra = forma(world, p, "tierra", engine::Shape::Polygon, Vec3(0.0f), Vec2(1.0f), kArena);
-    tierra.getComponent<engine::ShapeRenderer>()->polygon = {{-40, 8}, {40, 8}, {40, 40}, {-40, 40}};
-    auto& hierba = forma(world, p, "hierba", engine::Shape::Polygon, Vec3(0.0f), Vec2(1.0f), kHierba, 1);
-    hierba.getComponent<engine::ShapeRenderer>()->polygon = {{-40, 19}, {40, 19}, {40, 40}, {-40, 40}};
-    forma(world, p, "muelleBarcos", engine::Shape::Box, Vec3(-14.0f, 0.1f, 8.0f), Vec2(16.0f, 3.0f), kMadera, 2);
-    forma(world, p, "muelleCanones", engine::Shape::Box, Vec3(12.0f, 0.1f, 6.5f), Vec2(5.0f, 5.0f), kMadera, 2);
-    forma(world, p, "rackCanones", engine::Shape::Box, Vec3(12.0f, 0.2f, 6.5f), Vec2(3.0f, 1.2f), kPiedra, 3);
-    forma(world, p, "taberna", engine::Shape::Box, Vec3(6.0f, 0.2f, 16.0f), Vec2(7.0f, 4.5f), kTejado, 3);
-    forma(world, p, "cocina", engine::Shape::Box, Vec3(18.0f, 0.2f, 14.0f), Vec2(4.0f, 4.0f), kTejado, 3);
-    forma(world, p, "mesaMisiones", engine::Shape::Box, kMesaMisiones, Vec2(3.0f, 2.0f), kMadera, 3);
-    forma(world, p, "faro", engine::Shape::Circle, Vec3(-28.0f, 0.2f, 12.0f), Vec2(3.0f), kPiedra, 3);
-    auto& cascada = forma(world, p, "cascada", engine::Shape::Box, Vec3(-22.0f, 0.2f, 28.0f), Vec2(3.0f, 9.0f),
-                          kAguaCascada, 2);
+    world.createObject("Olas", p).addComponent<DibujoMar>().mitadMetros = kMitadMarMenu;
+    pieza(world, p, "tierra", PiezaPuerto::Costa, Vec3(0.0f), Vec2(1.0f), 0, 3);
+    pieza(world, p, "hierba", PiezaPuerto::Hierba, Vec3(0.0f), Vec2(1.0f), 1, 5);
+    pieza(world, p, "muelleBarcos", PiezaPuerto::Muelle, Vec3(-14.0f, 0.1f, 8.0f), Vec2(16.0f, 3.0f), 2);
+    pieza(world, p, "muelleCanones", PiezaPuerto::Plataforma, Vec3(12.0f, 0.1f, 6.5f), Vec2(5.0f, 5.0f), 2);
+    pieza(world, p, "rackCanones", PiezaPuerto::Armero, Vec3(12.0f, 0.2f, 6.5f), Vec2(3.0f, 1.2f), 3);
+    pieza(world, p, "taberna", PiezaPuerto::Tienda, Vec3(6.0f, 0.2f, 16.0f), Vec2(7.0f, 4.5f), 3);
+    pieza(world, p, "cocina", PiezaPuerto::Cocina, Vec3(18.0f, 0.2f, 14.0f), Vec2(4.0f, 4.0f), 3);
+    pieza(world, p, "mesaMisiones", PiezaPuerto::MesaMapas, kMesaMisiones, Vec2(3.0f, 2.0f), 3);
+    pieza(world, p, "faro", PiezaPuerto::Faro, Vec3(-28.0f, 0.2f, 12.0f), Vec2(3.0f), 3);
+    // Moored boats and the harbour's stores: pictures only.
+    pieza(world, p, "barca1", PiezaPuerto::Barca, Vec3(-25.0f, 0.1f, 5.2f), Vec2(3.2f, 1.3f), 2, 1);
+    pieza(world, p, "barca2", PiezaPuerto::Barca, Vec3(-3.5f, 0.1f, 5.0f), Vec2(2.8f, 1.2f), 2, 2);
+    pieza(world, p, "barca3", PiezaPuerto::Barca, Vec3(18.0f, 0.1f, 5.0f), Vec2(3.0f, 1.25f), 2, 3);
+    pieza(world, p, "cajas1", PiezaPuerto::Cajas, Vec3(-8.0f, 0.2f, 11.0f), Vec2(3.0f, 2.0f), 3, 1);
+    pieza(world, p, "cajas2", PiezaPuerto::Cajas, Vec3(16.5f, 0.2f, 9.8f), Vec2(3.0f, 2.0f), 3, 2);
+    pieza(world, p, "cajas3", PiezaPuerto::Cajas, Vec3(-20.0f, 0.2f, 11.5f), Vec2(3.0f, 2.0f), 3, 3);
+    auto& cascada = pieza(world, p, "cascada", PiezaPuerto::Cascada, Vec3(-22.0f, 0.2f, 28.0f), Vec2(3.0f, 9.0f), 2);
     cascada.setActive(false);  // the hub switches it on when it starts
     hub.cascada = cascada.handle();
 

@@ -1,6 +1,7 @@
 // The sea maps. Each is a table of islands (centre and radii of an octagonal rock) inside a
 // square border; the spawn cubes are laid on a grid over the open water and thinned evenly to
-// the tree's size, so they reach every corner of the sea.
+// the tree's size, so they reach every corner of the sea. Each rock is drawn as an island in
+// its map's style, and the map carries the sea's moving waves.
 #include "scenes/MapasPartida.h"
 
 #include <array>
@@ -16,6 +17,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConvexHullCollider.h"
 #include "platform/render/ShapeRenderer.h"
+#include "scenes/dibujos/DibujoIsla.h"
+#include "scenes/dibujos/DibujoMar.h"
+#include "scenes/dibujos/DibujoRompeolas.h"
 #include "state/TablaCatalogo.h"
 
 namespace mapasPartida {
@@ -38,8 +42,8 @@ constexpr float kDiametroBoya = 0.8f;      // m, the marker as drawn
 
 constexpr int kOrdenRoca = 1;  // above the waves, under the ships
 constexpr int kOrdenBoya = 0;
+constexpr float kMargenMar = 30.0f;  // m of waves drawn past the border, as far as the camera sees
 
-constexpr engine::Color kColorBorde{0.25f, 0.2f, 0.15f, 1.0f};
 constexpr engine::Color kColorBoya{1.0f, 0.45f, 0.1f, 0.8f};
 
 struct Isla {
@@ -50,7 +54,7 @@ struct Isla {
 struct Mapa {
     std::string_view nombre;
     float mitad;  // half the sea's width inside the border, m
-    engine::Color colorIsla;
+    EstiloIsla estilo;
     std::span<const Isla> islas;
 };
 
@@ -71,9 +75,9 @@ constexpr std::array kIslasAsia{
 };
 
 const std::array<Mapa, tablaCatalogo::kNumMapas> kMapas{{
-    {"mapaCaribe", 95.0f, {0.86f, 0.78f, 0.48f, 1.0f}, kIslasCaribe},
-    {"mapaTundra", 90.0f, {0.9f, 0.93f, 0.97f, 1.0f}, kIslasTundra},
-    {"mapaAsia", 100.0f, {0.45f, 0.62f, 0.3f, 1.0f}, kIslasAsia},
+    {"mapaCaribe", 95.0f, EstiloIsla::Caribe, kIslasCaribe},
+    {"mapaTundra", 90.0f, EstiloIsla::Tundra, kIslasTundra},
+    {"mapaAsia", 100.0f, EstiloIsla::Asia, kIslasAsia},
 }};
 
 // Corners half a side off the axes, so that a rock shows a flat face to every heading along
@@ -87,7 +91,7 @@ std::vector<engine::Vec2> contornoIsla(const Isla& isla) {
     return contorno;
 }
 
-void creaRoca(engine::World& world, engine::Transform& carpeta, const Isla& isla, int indice, const engine::Color& color) {
+void creaRoca(engine::World& world, engine::Transform& carpeta, const Isla& isla, int indice, EstiloIsla estilo) {
     engine::GameObject& roca = world.createObject("isla" + std::to_string(indice), &carpeta);
     roca.setLayer(kCapaBarcosYBalas);
     roca.transform().setLocalPosition({isla.x, 0.0f, isla.z});
@@ -98,10 +102,10 @@ void creaRoca(engine::World& world, engine::Transform& carpeta, const Isla& isla
         puntos.push_back({p.x, kCimaRoca, p.y});
     }
     roca.addComponent<engine::ConvexHullCollider>().setPoints(std::move(puntos));
-    auto& dibujo = roca.addComponent<engine::ShapeRenderer>();
-    dibujo.shape = engine::Shape::Polygon;
-    dibujo.polygon = contorno;
-    dibujo.color = color;
+    auto& dibujo = roca.addComponent<DibujoIsla>();
+    dibujo.radiosMetros = {isla.rx, isla.rz};
+    dibujo.estilo = estilo;
+    dibujo.semilla = static_cast<unsigned>(indice) * 7u + static_cast<unsigned>(estilo) * 101u;
     dibujo.sortingOrder = kOrdenRoca;
 }
 
@@ -119,10 +123,9 @@ void creaBorde(engine::World& world, engine::Transform& raiz, float mitad) {
         pared.setLayer(kCapaBarcosYBalas);
         pared.transform().setLocalPosition({muro.x, (kFondoRoca + kCimaRoca) / 2.0f, muro.z});
         pared.addComponent<engine::BoxCollider>().setSize({muro.ancho, kCimaRoca - kFondoRoca, muro.fondo});
-        auto& dibujo = pared.addComponent<engine::ShapeRenderer>();
-        dibujo.shape = engine::Shape::Box;
-        dibujo.size = {muro.ancho, muro.fondo};
-        dibujo.color = kColorBorde;
+        auto& dibujo = pared.addComponent<DibujoRompeolas>();
+        dibujo.tamanoMetros = {muro.ancho, muro.fondo};
+        dibujo.semilla = static_cast<unsigned>(n);
         dibujo.sortingOrder = kOrdenRoca;
     }
 }
@@ -182,7 +185,8 @@ engine::GameObject& construyeMapa(engine::World& world, const Mapa& mapa) {
     creaBorde(world, raiz.transform(), mapa.mitad);
     engine::GameObject& islas = world.createObject(std::string(kNombreIslas), &raiz.transform());
     int n = 0;
-    for (const Isla& isla : mapa.islas) creaRoca(world, islas.transform(), isla, ++n, mapa.colorIsla);
+    for (const Isla& isla : mapa.islas) creaRoca(world, islas.transform(), isla, ++n, mapa.estilo);
+    world.createObject(std::string(kNombreOlas), &raiz.transform()).addComponent<DibujoMar>().mitadMetros = mapa.mitad + kMargenMar;
     creaSpawns(world, raiz.transform(), mapa);
     return raiz;
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The window's drawing surface (an SDL window and renderer underneath): filled triangles and
-// pictures in screen pixels, x right and y up from the lower-left corner, alpha-blended in the
-// order they are drawn. Pictures are kept on the graphics side under a key while they are in use.
+// The window's drawing surface (an SDL window underneath): filled triangles and pictures in
+// screen pixels, x right and y up from the lower-left corner, alpha-blended in the order they
+// are drawn. On a machine with a graphics driver SDL's accelerated renderer draws them, shapes
+// gathered into one geometry call per run between pictures and clip changes, pictures kept on
+// the graphics side under a key while they are in use. Asked for the CPU (or with no driver)
+// the shapes are filled by the game's own CPU canvas straight into the window's framebuffer.
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +25,7 @@ public:
         int width = 1280;   // pixels
         int height = 720;
         bool resizable = true;
-        bool software = false;  // the CPU renderer: the same pixels everywhere, for tests
+        bool software = false;  // the CPU canvas: the same pixels everywhere, for tests
         bool vsync = true;
     };
 
@@ -54,6 +57,17 @@ public:
     void drawImage(const PixelImage& image, std::uint64_t key, const Rect& destination, Color tint);
     // Drawing from here on is cut off outside `rect` (screen pixels); none: the whole surface.
     void setClip(const std::optional<Rect>& rect);
+
+    // Whether drawing happens on the CPU (the canvas), where a saved layer saves work.
+    bool onCpu() const;
+    // While on, shapes are the sea's own: drawn only where nothing but `clear` and other sea
+    // shapes have drawn since the last clear. Only a restored layer makes this differ from
+    // drawing the same shapes in order.
+    void setSeaOnly(bool on);
+    // The picture drawn so far, kept under `key` (one layer at a time, on the CPU only), and
+    // drawn again in place of a clear while the key stays the same: false when it is not kept.
+    void saveLayer(std::uint64_t key);
+    bool restoreLayer(std::uint64_t key);
     void present();
     // Drops the pictures not drawn since the last call.
     void endFrame();

@@ -2,6 +2,7 @@
 #include "platform/backend/ScenePainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -11,6 +12,7 @@
 #include "platform/backend/Painter.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ComponentCast.h"
 #include "platform/render/Drawing.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
@@ -22,16 +24,59 @@ namespace engine {
 namespace {
 
 constexpr Color kNoCamera{0.05f, 0.05f, 0.08f, 1.0f};
-constexpr float kGridSpacing = 10.0f;      // m between the sea's grid lines
-constexpr float kGridHalfWidth = 0.06f;    // m
-constexpr int kGridLines = 15;             // on each side of the camera
-constexpr float kGridShade = 1.12f;        // grid lines are this much lighter than the sea
 constexpr float kGlowAlpha = 0.25f;        // of a point light's glow at intensity 1
 // Triangles are cut to the view widened by this factor on each side, so nothing is sent to the
 // renderer thousands of screens away (the sea reaches far behind the camera).
 constexpr float kGuardBand = 2.0f;
+constexpr float kSeaReach = 250.0f;  // m: the sea's drawings are left out beyond this from the eye
+// The night cools as it darkens: at no light at all red would lose this share, green this, and
+// blue gain this, so that a dark scene reads as moonlight rather than as grey.
+constexpr float kNightRed = 0.35f, kNightGreen = 0.15f, kNightBlue = 0.3f;
 
 Color lit(Color color, Color light) { return Color{color.r * light.r, color.g * light.g, color.b * light.b, color.a}; }
+
+// The scene's light with the night's cool cast, by how far it falls short of full light.
+Color cooled(Color light) {
+    const float dark = std::clamp(1.0f - (light.r + light.g + light.b) / 3.0f, 0.0f, 1.0f);
+    return Color{light.r * (1.0f - kNightRed * dark), light.g * (1.0f - kNightGreen * dark),
+                 std::min(1.0f, light.b * (1.0f + kNightBlue * dark)), light.a};
+}
+
+enum class DrawnKind : std::uint8_t { None, Drawing, Shape, Sprite, Particles, Lamp };
+
+DrawnKind drawnKind(const Component* component) {
+    const auto classify = [](const Component* c) {
+        DrawnKind kind = DrawnKind::None;
+        if (dynamic_cast<const Drawing*>(c)) kind = DrawnKind::Drawing;
+        else if (dynamic_cast<const ShapeRenderer*>(c)) kind = DrawnKind::Shape;
+        else if (dynamic_cast<const SpriteRenderer*>(c)) kind = DrawnKind::Sprite;
+        else if (dynamic_cast<const ParticleSystem*>(c)) kind = DrawnKind::Particles;
+        else if (dynamic_cast<const Light*>(c)) kind = DrawnKind::Lamp;
+        return static_cast<std::uint8_t>(kind);
+    };
+    return static_cast<DrawnKind>(componentKind<ScenePainter>(component, classify));
+}
+
+// FNV-1a over the bytes of `value`, continuing from `hash`.
+template <class T>
+std::uint64_t mixHash(std::uint64_t hash, const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+// The view's planes in view space: in front of `nearClip`, and within the guard band.
+std::array<glm::vec4, 5> viewPlanes(const Camera::Projection& view, float nearClip) {
+    const float x = kGuardBand * view.screen.x * 0.5f / view.focal, y = kGuardBand * view.screen.y * 0.5f / view.focal;
+    return {glm::vec4{0.0f, 0.0f, 1.0f, -nearClip}, glm::vec4{-1.0f, 0.0f, x, 0.0f}, glm::vec4{1.0f, 0.0f, x, 0.0f},
+            glm::vec4{0.0f, -1.0f, y, 0.0f}, glm::vec4{0.0f, 1.0f, y, 0.0f}};
+}
+
+// How far `toWorld` stretches a length at most.
+float largestScale(const glm::mat4& toWorld) {
+    return std::max({glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])),
+                     glm::length(glm::vec3(toWorld[2]))});
+}
 
 // A disc of radius 1 as triangles, for every round sprite, particle and lamp glow.
 const std::vector<Vec2>& unitDisc() {
@@ -76,22 +121,107 @@ void ScenePainter::draw(World& world, Painter& painter) {
         return;
     }
     const Camera::Projection view = camera->projection(painter.size());
-    const Color light = Light::sceneLight(world);
-    if (camera->showSea) drawSea(*camera, view, light, painter);
-    else painter.clear(lit(camera->backgroundColor, light));
+    const Color light = cooled(Light::sceneLight(world));
     collect(world, *camera, view);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
-    });
-    for (const Item& item : items_)
-        if (item.perVertex) fillPerVertex(view, item, item.glows ? Color{} : light, camera->nearClip, painter);
+    const auto nearerLast = [](const auto& a, const auto& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.index < b.index;
+    };
+    std::sort(items_.begin(), items_.end(), nearerLast);
+    std::sort(kept_.begin(), kept_.end(), nearerLast);
+
+    // A picture kept from the frame before when nothing under it moved; saved once it has
+    // stood still for two frames, so a moving camera pays for no copy.
+    const std::uint64_t key = layerKey(*camera, view, light);
+    const bool still = key == lastKey_;
+    lastKey_ = key;
+    if (!(still && painter.restoreLayer(key))) {
+        drawBase(*camera, view, light, painter);
+        // Without the CPU's marks the sea's drawings go first, so what stands on the sea covers them.
+        if (!painter.onCpu()) drawItems(*camera, view, light, true, painter);
+        drawKept(*camera, view, light, painter);
+        if (still) painter.saveLayer(key);
+    }
+    if (painter.onCpu()) {
+        painter.setSeaOnly(true);
+        drawItems(*camera, view, light, true, painter);
+        painter.setSeaOnly(false);
+    }
+    drawItems(*camera, view, light, false, painter);
+}
+
+std::uint64_t ScenePainter::layerKey(const Camera& camera, const Camera::Projection& view, Color light) const {
+    std::uint64_t hash = 14695981039346656037ull;
+    hash = mixHash(hash, view.toView);
+    hash = mixHash(hash, view.eye);
+    hash = mixHash(hash, view.screen);
+    hash = mixHash(hash, view.focal);
+    hash = mixHash(hash, light);
+    hash = mixHash(hash, camera.seaColor);
+    hash = mixHash(hash, camera.backgroundColor);
+    hash = mixHash(hash, camera.seaLevel);
+    hash = mixHash(hash, camera.showSea);
+    for (const Kept& kept : kept_) {
+        hash = mixHash(hash, kept.drawing);
+        hash = mixHash(hash, kept.toWorld);
+    }
+    return hash;
+}
+
+void ScenePainter::drawKept(const Camera& camera, const Camera::Projection& view, Color light, Painter& painter) {
+    // Placed after the frame's other points, and let go once filled.
+    const std::size_t points = points_.size(), colors = colors_.size();
+    for (const Kept& kept : kept_) {
+        const Item item = addDrawing(kept.drawing->keptPicture(), kept.order, kept.depth, kept.toWorld, true);
+        fillPerVertex(view, item, light, camera.nearClip, painter);
+        points_.resize(points);
+        colors_.resize(colors);
+    }
+}
+
+void ScenePainter::drawItems(const Camera& camera, const Camera::Projection& view, Color light, bool sea,
+                             Painter& painter) {
+    for (const Item& item : items_) {
+        if (item.sea != sea) continue;
+        if (item.perVertex) fillPerVertex(view, item, item.glows ? Color{} : light, camera.nearClip, painter);
         else fill(view, &points_[item.first], item.count, item.glows ? item.color : lit(item.color, light), painter,
-             camera->nearClip);
+                  camera.nearClip);
+    }
+}
+
+void ScenePainter::seenArea(const Camera::Projection& view, const glm::mat4& toWorld, DrawList& list) const {
+    // Each screen corner's ray meets the drawing's plane, or is cut short at kSeaReach where
+    // it looks above the horizon or far off; the area is the box round those points.
+    const glm::mat4 toLocal = glm::inverse(toWorld);
+    const float planeY = toWorld[3].y;
+    const glm::mat3 toWorldDirections = glm::transpose(view.toView);
+    Vec2 low(DrawList::kWholePlane), high(-DrawList::kWholePlane);
+    for (const Vec2 corner : {Vec2(0.0f), Vec2(view.screen.x, 0.0f), view.screen, Vec2(0.0f, view.screen.y)}) {
+        const Vec2 uv = (corner - view.screen * 0.5f) / view.focal;
+        const Vec3 direction = toWorldDirections * Vec3(uv.x, uv.y, 1.0f);
+        const float along = direction.y < 0.0f ? (planeY - view.eye.y) / direction.y : kSeaReach;
+        const float reach = std::min(along, kSeaReach / glm::length(direction));
+        Vec3 point = view.eye + direction * reach;
+        point.y = planeY;
+        const Vec3 local(toLocal * glm::vec4(point, 1.0f));
+        low = glm::min(low, Vec2(local.x, local.z));
+        high = glm::max(high, Vec2(local.x, local.z));
+    }
+    list.setVisibleArea(low, high);
+}
+
+bool ScenePainter::inView(const Camera::Projection& view, const Vec3& centre, float radius, float nearClip) const {
+    const Vec3 p = view.worldToView(centre);
+    for (const glm::vec4& plane : viewPlanes(view, nearClip))
+        if (glm::dot(glm::vec3(plane), p) + plane.w < -radius * glm::length(glm::vec3(plane))) return false;
+    return true;
 }
 
 ScenePainter::Item& ScenePainter::addTriangles(int order, float depth, Color color, std::span<const Vec2> flat,
                                               const glm::mat4& toWorld, bool onXz) {
     Item item{order, depth, color, false, points_.size(), flat.size()};
+    item.index = items_.size();
     for (const Vec2& p : flat) {
         const glm::vec4 local = onXz ? glm::vec4(p.x, 0.0f, p.y, 1.0f) : glm::vec4(p.x, p.y, 0.0f, 1.0f);
         points_.push_back(Vec3(toWorld * local));
@@ -99,16 +229,18 @@ ScenePainter::Item& ScenePainter::addTriangles(int order, float depth, Color col
     return items_.emplace_back(item);
 }
 
-void ScenePainter::addDrawing(int order, float depth, const glm::mat4& toWorld, bool onXz) {
-    Item item{order, depth, Color{}, false, points_.size(), list_.vertices().size(), true};
+ScenePainter::Item ScenePainter::addDrawing(const DrawList& list, int order, float depth, const glm::mat4& toWorld,
+                                            bool onXz) {
+    Item item{order, depth, Color{}, false, points_.size(), list.vertices().size(), true};
+    item.index = items_.size();
     colors_.resize(points_.size());
-    for (const DrawVertex& v : list_.vertices()) {
+    for (const DrawVertex& v : list.vertices()) {
         const Vec2 p = v.position;
         const glm::vec4 local = onXz ? glm::vec4(p.x, 0.0f, p.y, 1.0f) : glm::vec4(p.x, p.y, 0.0f, 1.0f);
         points_.push_back(Vec3(toWorld * local));
         colors_.push_back(v.color);
     }
-    items_.push_back(item);
+    return item;
 }
 
 void ScenePainter::fillPerVertex(const Camera::Projection& view, const Item& item, Color light, float nearClip,
@@ -128,6 +260,7 @@ void ScenePainter::fillPerVertex(const Camera::Projection& view, const Item& ite
 
 void ScenePainter::collect(World& world, const Camera& camera, const Camera::Projection& view) {
     items_.clear();
+    kept_.clear();
     points_.clear();
     colors_.clear();
     const SpriteArt* art = world.findSystem<SpriteArt>();
@@ -135,32 +268,52 @@ void ScenePainter::collect(World& world, const Camera& camera, const Camera::Pro
     const glm::mat4 facingCamera = glm::mat4_cast(camera.transform().rotation());
     for (const auto& object : world.objects()) {
         if (!object->activeInHierarchy() || object->destroyPending()) continue;
+        // Most objects draw nothing (scripts, the UI): their place is not even asked for.
+        const auto drawn = [](const auto& component) { return drawnKind(component.get()) != DrawnKind::None; };
+        if (std::none_of(object->components().begin(), object->components().end(), drawn)) continue;
         const Transform& transform = object->transform();
         const Vec3 position = transform.position();
         if (position.y < camera.seaLevel - kSunkDepth) continue;
         const float depth = view.worldToView(position).z;
-        if (depth <= camera.nearClip || depth > camera.farClip) continue;
+        // An object whose origin is out of reach still shows its static picture if that reaches
+        // into the view, and the sea's drawings always.
+        const bool beyond = depth <= camera.nearClip || depth > camera.farClip;
         const glm::mat4 toWorld = transform.localToWorld();
         for (const auto& component : object->components()) {
             if (!component->enabled()) continue;
-            if (const auto* drawing = dynamic_cast<const Drawing*>(component.get())) {
+            const DrawnKind kind = drawnKind(component.get());
+            const auto* drawing = kind == DrawnKind::Drawing ? static_cast<const Drawing*>(component.get()) : nullptr;
+            if (beyond && !(drawing && (drawing->staticPicture || drawing->seaSurface))) continue;
+            if (drawing) {
+                if (drawing->staticPicture && !drawing->seaSurface) {
+                    const float radius = drawing->keptPicture().empty() ? -1.0f : drawing->keptRadius();
+                    if (radius >= 0.0f && inView(view, position, radius * largestScale(toWorld), camera.nearClip))
+                        kept_.push_back({drawing, toWorld, drawing->sortingOrder, depth, kept_.size()});
+                    continue;
+                }
                 list_.clear();
+                if (drawing->seaSurface) seenArea(view, toWorld, list_);
                 drawing->paint(list_, seconds);
-                addDrawing(drawing->sortingOrder, depth, toWorld, true);
-                items_.back().glows = drawing->glows;
-            } else if (const auto* shape = dynamic_cast<const ShapeRenderer*>(component.get())) {
+                Item& item = items_.emplace_back(addDrawing(list_, drawing->sortingOrder, depth, toWorld, true));
+                item.sea = drawing->seaSurface;
+                item.glows = drawing->glows;
+            } else if (kind == DrawnKind::Shape) {
+                const auto* shape = static_cast<const ShapeRenderer*>(component.get());
                 addTriangles(shape->sortingOrder, depth, shape->color, shape->triangles(), toWorld, true);
-            } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            } else if (kind == DrawnKind::Sprite) {
+                const auto* sprite = static_cast<const SpriteRenderer*>(component.get());
                 list_.clear();
                 list_.setTint(sprite->color);
                 if (art && art->paint(sprite->sprite, list_, seconds)) {
-                    addDrawing(sprite->sortingOrder, depth, scaled(toWorld, sprite->size * 0.5f, false), false);
+                    items_.push_back(
+                        addDrawing(list_, sprite->sortingOrder, depth, scaled(toWorld, sprite->size * 0.5f, false), false));
                     continue;
                 }
                 addTriangles(sprite->sortingOrder, depth, sprite->color,
                              sprite->round ? std::span<const Vec2>(unitDisc()) : std::span<const Vec2>(kUnitQuad),
                              scaled(toWorld, sprite->size * 0.5f, false), false);
-            } else if (const auto* effect = dynamic_cast<const ParticleSystem*>(component.get())) {
+            } else if (kind == DrawnKind::Particles) {
+                const auto* effect = static_cast<const ParticleSystem*>(component.get());
                 particles_.clear();
                 effect->particles(particles_);
                 for (const auto& particle : particles_) {
@@ -171,8 +324,8 @@ void ScenePainter::collect(World& world, const Camera& camera, const Camera::Pro
                     addTriangles(0, view.worldToView(position + particle.offset).z, effect->colorAt(particle.life),
                                  unitDisc(), scaled(facing, Vec2(radius), false), false);
                 }
-            } else if (const auto* lamp = dynamic_cast<const Light*>(component.get());
-                       lamp && lamp->type == LightType::Point) {
+            } else if (kind == DrawnKind::Lamp && static_cast<const Light*>(component.get())->type == LightType::Point) {
+                const auto* lamp = static_cast<const Light*>(component.get());
                 Color glow = lamp->color;
                 glow.a = std::clamp(kGlowAlpha * lamp->intensity, 0.0f, 1.0f);
                 const glm::mat4 flat = glm::translate(glm::mat4(1.0f), position);
@@ -182,7 +335,11 @@ void ScenePainter::collect(World& world, const Camera& camera, const Camera::Pro
     }
 }
 
-void ScenePainter::drawSea(const Camera& camera, const Camera::Projection& view, Color light, Painter& painter) {
+void ScenePainter::drawBase(const Camera& camera, const Camera::Projection& view, Color light, Painter& painter) {
+    if (!camera.showSea) {
+        painter.clear(lit(camera.backgroundColor, light));
+        return;
+    }
     // The screen starts as sea; the sky is the part above the horizon. A screen point at
     // (u, v) focal lengths from the centre looks along rotation × (u, v, 1), which points up
     // where the rotation's second row gives a positive dot product with it.
@@ -210,36 +367,11 @@ void ScenePainter::drawSea(const Camera& camera, const Camera::Projection& view,
     } else {
         painter.fillConvex(screenPoints_, sky);
     }
-
-    const Vec3 eye = view.eye;
-    const float y = camera.seaLevel;
-    Color line = camera.seaColor;
-    line.r = std::min(1.0f, line.r * kGridShade);
-    line.g = std::min(1.0f, line.g * kGridShade);
-    line.b = std::min(1.0f, line.b * kGridShade);
-    const float reach = kGridSpacing * kGridLines;
-    const float baseX = std::floor(eye.x / kGridSpacing) * kGridSpacing;
-    const float baseZ = std::floor(eye.z / kGridSpacing) * kGridSpacing;
-    grid_.clear();
-    for (int i = -kGridLines; i <= kGridLines; ++i) {
-        const float x = baseX + kGridSpacing * static_cast<float>(i);
-        const float z = baseZ + kGridSpacing * static_cast<float>(i);
-        const Vec3 alongZ[4] = {{x - kGridHalfWidth, y, eye.z - reach}, {x + kGridHalfWidth, y, eye.z - reach},
-                                {x + kGridHalfWidth, y, eye.z + reach}, {x - kGridHalfWidth, y, eye.z + reach}};
-        const Vec3 alongX[4] = {{eye.x - reach, y, z - kGridHalfWidth}, {eye.x + reach, y, z - kGridHalfWidth},
-                                {eye.x + reach, y, z + kGridHalfWidth}, {eye.x - reach, y, z + kGridHalfWidth}};
-        for (const Vec3* quad : {alongZ, alongX})
-            grid_.insert(grid_.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
-    }
-    fill(view, grid_.data(), grid_.size(), lit(line, light), painter, camera.nearClip);
 }
 
 void ScenePainter::fill(const Camera::Projection& view, const Vec3* triangles, std::size_t count, Color color,
                         Painter& painter, float nearClip) {
-    // The view's planes in view space: in front of `nearClip`, and within the guard band.
-    const float x = kGuardBand * view.screen.x * 0.5f / view.focal, y = kGuardBand * view.screen.y * 0.5f / view.focal;
-    const glm::vec4 planes[5] = {{0.0f, 0.0f, 1.0f, -nearClip}, {-1.0f, 0.0f, x, 0.0f}, {1.0f, 0.0f, x, 0.0f},
-                                 {0.0f, -1.0f, y, 0.0f}, {0.0f, 1.0f, y, 0.0f}};
+    const std::array<glm::vec4, 5> planes = viewPlanes(view, nearClip);
     const auto inside = [&](const Vec3& p) {
         return std::all_of(std::begin(planes), std::end(planes),
                            [&](const glm::vec4& plane) { return glm::dot(glm::vec3(plane), p) + plane.w >= 0.0f; });

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -135,6 +136,7 @@ struct TextRenderer::Impl {
         bool used = true;
     };
     std::unordered_map<std::string, Entry> rendered;
+    std::string key;  // the last text's key, built in place
     std::uint64_t nextId = 0;
     std::vector<DrawnText> drawing;    // this frame's texts
     std::vector<DrawnText> lastFrame;  // the previous frame's
@@ -479,18 +481,30 @@ void TextRenderer::close() {
 
 TextRenderer::Rendered TextRenderer::render(const Request& request) {
     if (!impl_->open || request.text.empty()) return {};
-    const auto packed = [](const Color& c) {
-        return std::to_string((static_cast<std::uint32_t>(channel(c.r)) << 24) |
-                              (static_cast<std::uint32_t>(channel(c.g)) << 16) |
-                              (static_cast<std::uint32_t>(channel(c.b)) << 8) | channel(c.a));
+    // The key is written into one buffer kept across frames: a text drawn again costs no memory.
+    std::string& key = impl_->key;
+    key.assign(request.text);
+    const auto number = [&key](long value, char after) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        key.append(digits, end);
+        if (after) key.push_back(after);
     };
-    const std::string key = request.text + '\x1F' + std::to_string(std::lround(request.fontSize * 8.0f)) + ' ' +
-                            std::to_string(std::lround(request.pixelsPerPoint * 1000.0f)) + ' ' +
-                            std::to_string(std::lround(request.wrapWidth)) + ' ' + packed(request.color) + ' ' +
-                            std::to_string(static_cast<int>(request.alignment)) + (request.bold ? "b" : "") +
-                            (request.richText ? "r" : "") + ' ' + std::to_string(std::lround(request.box.x)) + 'x' +
-                            std::to_string(std::lround(request.box.y)) + ' ' +
-                            std::to_string(std::lround(request.minFontSize * 8.0f));
+    const std::uint32_t color = (static_cast<std::uint32_t>(channel(request.color.r)) << 24) |
+                                (static_cast<std::uint32_t>(channel(request.color.g)) << 16) |
+                                (static_cast<std::uint32_t>(channel(request.color.b)) << 8) | channel(request.color.a);
+    key.push_back('\x1F');
+    number(std::lround(request.fontSize * 8.0f), ' ');
+    number(std::lround(request.pixelsPerPoint * 1000.0f), ' ');
+    number(std::lround(request.wrapWidth), ' ');
+    number(static_cast<long>(color), ' ');
+    number(static_cast<int>(request.alignment), 0);
+    if (request.bold) key.push_back('b');
+    if (request.richText) key.push_back('r');
+    key.push_back(' ');
+    number(std::lround(request.box.x), 'x');
+    number(std::lround(request.box.y), ' ');
+    number(std::lround(request.minFontSize * 8.0f), 0);
     auto found = impl_->rendered.find(key);
     if (found == impl_->rendered.end()) {
         Impl::Entry entry = impl_->fit(request);
@@ -498,7 +512,8 @@ TextRenderer::Rendered TextRenderer::render(const Request& request) {
         found = impl_->rendered.emplace(key, std::move(entry)).first;
     }
     found->second.used = true;
-    impl_->drawing.push_back(DrawnText{request.text, found->second.missingGlyphs, found->second.overflows});
+    impl_->drawing.push_back(DrawnText{std::string_view(found->first).substr(0, request.text.size()),
+                                       found->second.missingGlyphs, found->second.overflows});
     if (found->second.image.width == 0) return {};
     return Rendered{&found->second.image, found->second.id};
 }

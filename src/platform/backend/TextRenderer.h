@@ -40,8 +40,9 @@ public:
     };
     // A text asked for in a frame, with the characters no font here could draw in it and
     // whether its picture runs out of its box.
+    // The text is the cached picture's own copy: valid until the endFrame after next.
     struct DrawnText {
-        std::string text;
+        std::string_view text;
         int missingGlyphs = 0;
         bool overflows = false;
     };

@@ -10,6 +10,7 @@
 #include "platform/backend/Painter.h"
 #include "platform/backend/TextRenderer.h"
 #include "platform/core/World.h"
+#include "platform/render/ComponentCast.h"
 #include "platform/render/SpriteArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -91,68 +92,76 @@ void placeInRect(const DrawList& list, const Rect& rect, std::vector<DrawVertex>
 }  // namespace
 
 void UiPainter::draw(World& world, Painter& painter, TextRenderer& text) {
-    const UiSystem* ui = world.findSystem<UiSystem>();
-    const SpriteArt* art = world.findSystem<SpriteArt>();
-    const float seconds = world.time().time();
-    UiLayout::walk(world, [&](const UiLayout::Node& node) {
-        const float alpha = node.groups.alpha;
-        const Rect rect = node.placement.screenRect();
-        if (alpha <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) return;
-        const Button* button = node.object->getComponent<Button>();
-        for (const auto& component : node.object->components()) {
-            if (!component->enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                const Rect picture = turnedAboutY(rect, *node.object);
-                const SpriteArt::Painter drawn = art && !image->sprite.empty() ? art->find(image->sprite) : nullptr;
-                Color color = image->sprite.empty() || drawn ? image->color : multiply(image->color, spriteHue(image->sprite));
-                if (button && !button->acceptsClicks()) color = multiply(color, button->disabledTint);
-                else if (button && ui && ui->isPressed(*button)) color = multiply(color, button->pressedTint);
-                color.a *= alpha;
-                if (drawn) {
-                    list_.clear();
-                    list_.setTint(color);
-                    drawn(list_, image->sprite, seconds);
-                    placeInRect(list_, picture, vertices_);
-                    painter.fillVertices(vertices_);
-                } else if (image->elliptical) {
-                    ellipse(picture, points_);
-                    painter.fillConvex(points_, color);
-                } else if (image->fillMethod == FillMethod::Radial360) {
-                    radialFan(picture, image->fillAmount, image->fillFromEnd, points_);
-                    painter.fillConvex(points_, color);  // a fan about the centre: right for any sweep
-                } else {
-                    painter.fillRect(image->filledRect(picture), color);
-                }
-            } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
-                TextRenderer::Request request;
-                request.text = label->text;
-                request.richText = label->richText;
-                request.fontSize = label->fontSize;
-                request.pixelsPerPoint = node.placement.pixelsPerUnit().y;
-                request.bold = label->bold;
-                request.color = label->color;
-                request.alignment = label->alignment;
-                request.wrapWidth = label->wrap ? rect.width() : 0.0f;
-                request.box = Vec2(rect.width(), rect.height());
-                request.minFontSize = label->minFontSize;
-                const auto rendered = text.render(request);
-                if (!rendered.image) continue;
-                const Vec2 size(static_cast<float>(rendered.image->width), static_cast<float>(rendered.image->height));
-                const Vec2 align = alignmentFactors(label->alignment);
-                const Vec2 corner(std::round(rect.min.x + (rect.width() - size.x) * align.x),
-                                  std::round(rect.min.y + (rect.height() - size.y) * align.y));
-                painter.drawImage(*rendered.image, rendered.key, Rect{corner, corner + size}, Color{1.0f, 1.0f, 1.0f, alpha});
-            } else if (const auto* field = dynamic_cast<const InputField*>(component.get()); field && field->focused()) {
-                const float t = kFocusFramePixels;
-                Color frame = kFocusFrame;
-                frame.a *= alpha;
-                painter.fillRect(Rect{rect.min, Vec2(rect.max.x, rect.min.y + t)}, frame);
-                painter.fillRect(Rect{Vec2(rect.min.x, rect.max.y - t), rect.max}, frame);
-                painter.fillRect(Rect{rect.min, Vec2(rect.min.x + t, rect.max.y)}, frame);
-                painter.fillRect(Rect{Vec2(rect.max.x - t, rect.min.y), rect.max}, frame);
+    const Frame frame{painter, text, world.findSystem<UiSystem>(), world.findSystem<SpriteArt>(), world.time().time()};
+    // Two references: small enough for the walk's function to hold without memory of its own.
+    UiLayout::walk(world, [this, &frame](const UiLayout::Node& node) { drawNode(node, frame); });
+}
+
+void UiPainter::drawNode(const UiLayout::Node& node, const Frame& frame) {
+    Painter& painter = frame.painter;
+    const UiSystem* ui = frame.ui;
+    const SpriteArt* art = frame.art;
+    const float seconds = frame.seconds;
+    const float alpha = node.groups.alpha;
+    const Rect rect = node.placement.screenRect();
+    if (alpha <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) return;
+    const Button* button = node.object->getComponent<Button>();
+    // As Button::acceptsClicks, with the groups the walk has already combined.
+    const bool clickable = button && button->isActiveAndEnabled() && button->interactable && node.groups.interactable;
+    for (const auto& component : node.object->components()) {
+        if (!component->enabled()) continue;
+        if (const auto* image = componentAs<Image>(component.get())) {
+            const Rect picture = turnedAboutY(rect, *node.object);
+            const SpriteArt::Painter drawn = art && !image->sprite.empty() ? art->find(image->sprite) : nullptr;
+            Color color = image->sprite.empty() || drawn ? image->color : multiply(image->color, spriteHue(image->sprite));
+            if (button && !clickable) color = multiply(color, button->disabledTint);
+            else if (button && ui && ui->isPressed(*button)) color = multiply(color, button->pressedTint);
+            color.a *= alpha;
+            if (drawn) {
+                list_.clear();
+                list_.setTint(color);
+                drawn(list_, image->sprite, seconds);
+                placeInRect(list_, picture, vertices_);
+                painter.fillVertices(vertices_);
+            } else if (image->elliptical) {
+                ellipse(picture, points_);
+                painter.fillConvex(points_, color);
+            } else if (image->fillMethod == FillMethod::Radial360) {
+                radialFan(picture, image->fillAmount, image->fillFromEnd, points_);
+                painter.fillConvex(points_, color);  // a fan about the centre: right for any sweep
+            } else {
+                painter.fillRect(image->filledRect(picture), color);
             }
+        } else if (const auto* label = componentAs<TextLabel>(component.get())) {
+            // One request kept across frames: assigning its text reuses its memory.
+            TextRenderer::Request& request = request_;
+            request.text = label->text;
+            request.richText = label->richText;
+            request.fontSize = label->fontSize;
+            request.pixelsPerPoint = node.placement.pixelsPerUnit().y;
+            request.bold = label->bold;
+            request.color = label->color;
+            request.alignment = label->alignment;
+            request.wrapWidth = label->wrap ? rect.width() : 0.0f;
+            request.box = Vec2(rect.width(), rect.height());
+            request.minFontSize = label->minFontSize;
+            const auto rendered = frame.text.render(request);
+            if (!rendered.image) continue;
+            const Vec2 size(static_cast<float>(rendered.image->width), static_cast<float>(rendered.image->height));
+            const Vec2 align = alignmentFactors(label->alignment);
+            const Vec2 corner(std::round(rect.min.x + (rect.width() - size.x) * align.x),
+                              std::round(rect.min.y + (rect.height() - size.y) * align.y));
+            painter.drawImage(*rendered.image, rendered.key, Rect{corner, corner + size}, Color{1.0f, 1.0f, 1.0f, alpha});
+        } else if (const auto* field = componentAs<InputField>(component.get()); field && field->focused()) {
+            const float t = kFocusFramePixels;
+            Color frameColor = kFocusFrame;
+            frameColor.a *= alpha;
+            painter.fillRect(Rect{rect.min, Vec2(rect.max.x, rect.min.y + t)}, frameColor);
+            painter.fillRect(Rect{Vec2(rect.min.x, rect.max.y - t), rect.max}, frameColor);
+            painter.fillRect(Rect{rect.min, Vec2(rect.min.x + t, rect.max.y)}, frameColor);
+            painter.fillRect(Rect{Vec2(rect.max.x - t, rect.min.y), rect.max}, frameColor);
         }
-    });
+    }
 }
 
 }  // namespace engine

@@ -5,13 +5,16 @@
 
 #include <vector>
 
+#include "platform/backend/TextRenderer.h"
 #include "platform/core/Maths.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 
 class Painter;
-class TextRenderer;
+class SpriteArt;
+class UiSystem;
 class World;
 
 class UiPainter {
@@ -19,6 +22,16 @@ public:
     void draw(World& world, Painter& painter, TextRenderer& text);
 
 private:
+    struct Frame {
+        Painter& painter;
+        TextRenderer& text;
+        const UiSystem* ui;
+        const SpriteArt* art;
+        float seconds;
+    };
+    void drawNode(const UiLayout::Node& node, const Frame& frame);
+
+    TextRenderer::Request request_;       // the texts' request, its memory kept
     std::vector<Vec2> points_;
     DrawList list_;                       // a sprite's art, in its unit square
     std::vector<DrawVertex> vertices_;    // the same placed on the screen

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/render/ComponentCast.h"
 
 namespace engine {
 
@@ -38,8 +39,10 @@ Camera* Camera::current(const World& world) {
     Camera* best = nullptr;
     for (const auto& object : world.objects()) {
         if (!object->activeInHierarchy() || object->destroyPending()) continue;
-        for (Camera* camera : object->getComponents<Camera>())
-            if (camera->enabled() && (!best || camera->depth > best->depth)) best = camera;
+        for (const auto& component : object->components())  // no list made: asked every drawn frame
+            if (auto* camera = componentAs<Camera>(component.get());
+                camera && camera->enabled() && (!best || camera->depth > best->depth))
+                best = camera;
     }
     return best;
 }

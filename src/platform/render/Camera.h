@@ -36,7 +36,7 @@ public:
     Color backgroundColor{0.53f, 0.74f, 0.87f, 1.0f};  // the sky
     bool showSea = true;          // the plane y = seaLevel, seen from above
     float seaLevel = 0.0f;        // m
-    Color seaColor{0.09f, 0.33f, 0.52f, 1.0f};
+    Color seaColor{0.106f, 0.31f, 0.447f, 1.0f};  // deep water
 
     // A world point in the camera's frame: x right, y up, z forward (the depth), metres.
     Vec3 worldToView(const Vec3& world) const;

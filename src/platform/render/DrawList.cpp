@@ -43,6 +43,8 @@ void DrawList::clear() {
     vertices_.clear();
     transforms_.clear();
     tint_ = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    visibleMin_ = Vec2(-kWholePlane);
+    visibleMax_ = Vec2(kWholePlane);
 }
 
 void DrawList::push(const Affine2& transform) { transforms_.push_back(current() * transform); }

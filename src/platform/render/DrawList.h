@@ -48,6 +48,17 @@ public:
     void pop();  // undoes the last push; a pop without a push is ignored
     const Affine2& current() const { return transforms_.empty() ? kIdentity : transforms_.back(); }
 
+    // The part of the plane the picture is seen through this frame (the caller's units, before
+    // any push), when the painter knows it: a drawing much larger than the view (the sea) may
+    // leave out what lies outside. `clear` makes it the whole plane.
+    static constexpr float kWholePlane = 1.0e9f;
+    void setVisibleArea(Vec2 min, Vec2 max) {
+        visibleMin_ = min;
+        visibleMax_ = max;
+    }
+    Vec2 visibleMin() const { return visibleMin_; }
+    Vec2 visibleMax() const { return visibleMax_; }
+
     // Every colour added from here on is multiplied by `tint` (alpha included); white undoes it.
     void setTint(Color tint) { tint_ = tint; }
     Color tint() const { return tint_; }
@@ -83,6 +94,7 @@ private:
     std::vector<Vec2> scratch_;        // outlines built by the round shapes
     std::vector<std::size_t> ears_;    // the ear cutter's corner list
     Color tint_{1.0f, 1.0f, 1.0f, 1.0f};
+    Vec2 visibleMin_{-kWholePlane}, visibleMax_{kWholePlane};
 };
 
 }  // namespace engine

@@ -15,16 +15,30 @@ namespace engine {
 class Drawing : public Component {
 public:
     int sortingOrder = 0;  // drawn after lower orders, whatever the distance
-    // A picture that never changes once made (an island, a map's coast): the painter may paint
-    // it once and keep its triangles, or bake it with the sea.
+    // A picture that never changes once made (an island, a map's coast): the painter paints it
+    // once, keeps its triangles, and on the CPU keeps it with the sea in one saved picture while
+    // the camera stands still. The object may still move (the picture moves with it).
     bool staticPicture = false;
     // Its own light (a flame, a flash, a glowing ring): drawn at full strength whatever the
     // scene's light, so it shines at night.
     bool glows = false;
+    // Part of the sea itself (waves, foam): drawn over the open sea only, under every other
+    // drawing and shape whatever its order, and painted every frame.
+    bool seaSurface = false;
 
     // Adds this frame's picture to `list` (cleared by the caller), in the object's x/z plane.
     // `seconds` is the world's time, for what moves by itself (sails, waves, flames).
     virtual void paint(DrawList& list, float seconds) const = 0;
+
+    // A static picture as painted the first time it was asked for, and the radius about the
+    // object's origin (metres, before its scale) that holds it.
+    const DrawList& keptPicture() const;
+    float keptRadius() const { return keptRadius_; }
+
+private:
+    mutable DrawList kept_;
+    mutable float keptRadius_ = 0.0f;
+    mutable bool keptMade_ = false;
 };
 
 }  // namespace engine

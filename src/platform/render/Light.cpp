@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/render/ComponentCast.h"
 
 namespace engine {
 
@@ -11,8 +12,9 @@ Color Light::sceneLight(const World& world) {
     bool anySun = false;
     Vec3 sum(kAmbient);
     for (const auto& object : world.objects()) {
-        for (const Light* light : object->getComponents<Light>()) {
-            if (light->type != LightType::Directional) continue;
+        for (const auto& component : object->components()) {  // no list made: asked every drawn frame
+            const auto* light = componentAs<Light>(component.get());
+            if (!light || light->type != LightType::Directional) continue;
             anySun = true;
             if (!light->enabled() || !object->activeInHierarchy() || object->destroyPending()) continue;
             const float height = std::max(0.0f, -light->transform().forward().y);

@@ -13,6 +13,7 @@
 #include "platform/backend/TextRenderer.h"
 #include "platform/backend/Window.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Drawing.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/Button.h"
@@ -129,6 +130,48 @@ TEST_F(OffscreenWindow, DrawsTheCircleWhereTheCameraPutsItAndTheButtonWhereItsRe
     EXPECT_FALSE(near(image.at(515, 45), kButtonGreen)) << "left of it";
     EXPECT_FALSE(near(image.at(570, 75), kButtonGreen)) << "below it";
     EXPECT_FALSE(near(image.at(625, 45), kButtonGreen)) << "right of it";
+}
+
+// A square of land 2 m across, never changing; and a band of water across the sea that does
+// not move either, so that frames can be compared pixel for pixel.
+constexpr Color kLand{0.9f, 0.8f, 0.5f, 1.0f};
+constexpr Color kBand{0.3f, 0.6f, 0.9f, 1.0f};
+class Square final : public Drawing {
+public:
+    Square() { staticPicture = true; }
+    void paint(DrawList& list, float) const override { list.rect(Vec2(-1.0f), Vec2(1.0f), kLand); }
+};
+class Band final : public Drawing {
+public:
+    Band() { seaSurface = true; }
+    void paint(DrawList& list, float) const override { list.rect(Vec2(-50.0f, -0.5f), Vec2(50.0f, 0.5f), kBand); }
+};
+
+TEST_F(OffscreenWindow, TheKeptPictureOfTheShoreShowsWhatAFreshDrawShowsAndFollowsWhatMoves) {
+    addCamera();
+    GameObject& land = world.createObject("land");
+    land.addComponent<Square>();
+    world.createObject("water").addComponent<Band>();
+    // The first frame is drawn whole, the second saved, the third drawn over the saved one.
+    const PixelImage fresh = capture("fresh");
+    const PixelImage saved = capture("saved");
+    const PixelImage kept = capture("kept");
+    ASSERT_EQ(fresh.rgba.size(), kept.rgba.size());
+    EXPECT_TRUE(fresh.rgba == saved.rgba);
+    EXPECT_TRUE(fresh.rgba == kept.rgba);
+
+    // The origin is at (226, 118) (see the circle's test); the band runs across it, under the land.
+    const float perMetre = 180.0f / std::tan(glm::radians(30.0f)) / 10.0f;
+    const int x = static_cast<int>(320.0f - 3.0f * perMetre), row = static_cast<int>(180.0f - 2.0f * perMetre);
+    const int sideways = static_cast<int>(2.0f * perMetre);
+    EXPECT_TRUE(near(kept.at(x, row), kLand)) << "the land over the band";
+    EXPECT_TRUE(near(kept.at(x + sideways, row), kBand)) << "the band on the open sea";
+
+    land.transform().setPosition(Vec3(2.0f, 0.0f, 0.0f));
+    capture("moved");
+    const PixelImage moved = capture("moved again");
+    EXPECT_TRUE(near(moved.at(x, row), kBand)) << "the land's old place is sea again";
+    EXPECT_TRUE(near(moved.at(x + sideways, row), kLand)) << "the land at its new place";
 }
 
 // A press and a release through SDL's queue, at screen pixels.

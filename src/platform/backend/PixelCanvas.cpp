@@ -1,0 +1,243 @@
+// Shapes and pictures filled on the CPU.
+#include "platform/backend/PixelCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kMarkMask = 0xFF000000u;
+constexpr std::uint32_t kSea = 0x00000000u;
+constexpr std::uint32_t kDrawn = 0xFF000000u;
+constexpr float kFarPixels = 1.0e7f;  // coordinates are held within this before rounding
+
+int channel(float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// x / 255 rounded, for x in 0..255 × 255.
+int divide255(int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// The first pixel whose centre lies at or beyond `edge`, held within lo..hi (NaN gives lo).
+int firstPixel(float edge, int lo, int hi) {
+    const float v = std::ceil(std::clamp(edge - 0.5f, -kFarPixels, kFarPixels));
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (v > static_cast<float>(hi)) return hi;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch, Format format) {
+    pixels_ = pixels;
+    width_ = width;
+    height_ = height;
+    pitch_ = pitch;
+    format_ = format;
+    clip_ = Box{0, 0, width, height};
+}
+
+std::uint32_t PixelCanvas::mark() const { return seaOnly_ ? kSea : kDrawn; }
+
+void PixelCanvas::clear(Color color) {
+    const std::uint32_t value = pack(channel(color.r), channel(color.g), channel(color.b), kSea);
+    for (int y = 0; y < height_; ++y) std::fill_n(row(y), width_, value);
+}
+
+void PixelCanvas::setClip(const std::optional<Box>& box) {
+    if (!box) {
+        clip_ = Box{0, 0, width_, height_};
+        return;
+    }
+    clip_ = Box{std::clamp(box->left, 0, width_), std::clamp(box->top, 0, height_), std::clamp(box->right, 0, width_),
+                std::clamp(box->bottom, 0, height_)};
+}
+
+std::uint32_t PixelCanvas::blend(std::uint32_t under, Rgba over) const {
+    return mix(under, pack(over.r, over.g, over.b, 0), over.a);
+}
+
+namespace {
+
+// One colour laid over pixels at one alpha, two channels at a time: the outer bytes in one
+// word and the middle one in another, each channel with room for its product in 16 bits.
+struct Blender {
+    static constexpr std::uint32_t kOuter = 0x00FF00FFu, kMiddle = 0x0000FF00u;
+    std::uint32_t outer, middle, keep, mark;
+
+    Blender(std::uint32_t over, int alpha, std::uint32_t markBits)
+        : outer((over & kOuter) * static_cast<std::uint32_t>(alpha) + 0x00800080u),
+          middle(((over & kMiddle) >> 8) * static_cast<std::uint32_t>(alpha) + 0x80u),
+          keep(255u - static_cast<std::uint32_t>(alpha)),
+          mark(markBits) {}
+    std::uint32_t operator()(std::uint32_t under) const {
+        std::uint32_t o = outer + (under & kOuter) * keep;
+        o = ((o + ((o >> 8) & kOuter)) >> 8) & kOuter;
+        std::uint32_t m = middle + ((under & kMiddle) >> 8) * keep;
+        m = (m + (m >> 8)) & kMiddle;
+        return o | m | mark;
+    }
+};
+
+}  // namespace
+
+std::uint32_t PixelCanvas::mix(std::uint32_t under, std::uint32_t over, int alpha) const {
+    return Blender(over, alpha, mark())(under);
+}
+
+void PixelCanvas::fillSpan(int y, int from, int to, Rgba color) {
+    if (from >= to || color.a <= 0) return;
+    std::uint32_t* p = row(y) + from;
+    std::uint32_t* end = row(y) + to;
+    if (color.a >= 255) {
+        const std::uint32_t value = pack(color.r, color.g, color.b, mark());
+        if (!seaOnly_) {
+            std::fill(p, end, value);
+            return;
+        }
+        for (; p < end; ++p)
+            if ((*p & kMarkMask) == kSea) *p = value;
+        return;
+    }
+    const Blender blend(pack(color.r, color.g, color.b, 0), color.a, mark());
+    if (!seaOnly_) {
+        for (; p < end; ++p) *p = blend(*p);
+        return;
+    }
+    for (; p < end; ++p)
+        if ((*p & kMarkMask) == kSea) *p = blend(*p);
+}
+
+void PixelCanvas::fillGradientSpan(int y, int from, int to, const float* start, const float* step) {
+    float c[4] = {start[0], start[1], start[2], start[3]};
+    std::uint32_t* p = row(y);
+    for (int x = from; x < to; ++x) {
+        const Rgba color{std::clamp(static_cast<int>(c[0]), 0, 255), std::clamp(static_cast<int>(c[1]), 0, 255),
+                         std::clamp(static_cast<int>(c[2]), 0, 255), std::clamp(static_cast<int>(c[3]), 0, 255)};
+        for (int k = 0; k < 4; ++k) c[k] += step[k];
+        if (seaOnly_ && (p[x] & kMarkMask) != kSea) continue;
+        if (color.a >= 255) p[x] = pack(color.r, color.g, color.b, mark());
+        else if (color.a > 0) p[x] = blend(p[x], color);
+    }
+}
+
+void PixelCanvas::triangle(const Corner& first, const Corner& second, const Corner& third) {
+    if (!pixels_) return;
+    const Corner* a = &first;
+    const Corner* b = &second;
+    const Corner* c = &third;
+    if (b->position.y < a->position.y) std::swap(a, b);
+    if (c->position.y < a->position.y) std::swap(a, c);
+    if (c->position.y < b->position.y) std::swap(b, c);
+    const Vec2 pa = a->position, pb = b->position, pc = c->position;
+    const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+    if (!(std::abs(area) > 0.0f)) return;  // flat, or not a number
+    const int top = firstPixel(pa.y, clip_.top, clip_.bottom);
+    const int bottom = firstPixel(pc.y, clip_.top, clip_.bottom);
+    if (top >= bottom) return;
+
+    const Color ca = a->color, cb = b->color, cc = c->color;
+    const bool uniform = ca == cb && cb == cc;
+    const Rgba flat{channel(ca.r), channel(ca.g), channel(ca.b), channel(ca.a)};
+    // Colour planes over the screen, 0..255 a channel: value = at + dx·(x - pa.x) + dy·(y - pa.y).
+    float at[4] = {}, dx[4] = {}, dy[4] = {};
+    if (!uniform) {
+        const float va[4] = {ca.r, ca.g, ca.b, ca.a}, vb[4] = {cb.r, cb.g, cb.b, cb.a}, vc[4] = {cc.r, cc.g, cc.b, cc.a};
+        for (int k = 0; k < 4; ++k) {
+            const float db = (vb[k] - va[k]) * 255.0f, dc = (vc[k] - va[k]) * 255.0f;
+            at[k] = va[k] * 255.0f;
+            dx[k] = (db * (pc.y - pa.y) - dc * (pb.y - pa.y)) / area;
+            dy[k] = (dc * (pb.x - pa.x) - db * (pc.x - pa.x)) / area;
+        }
+    }
+    const float longSlope = (pc.x - pa.x) / (pc.y - pa.y);
+    const float upperSlope = pb.y > pa.y ? (pb.x - pa.x) / (pb.y - pa.y) : 0.0f;
+    const float lowerSlope = pc.y > pb.y ? (pc.x - pb.x) / (pc.y - pb.y) : 0.0f;
+    for (int y = top; y < bottom; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        const float onLong = pa.x + (centre - pa.y) * longSlope;
+        const float onShort = centre < pb.y ? pa.x + (centre - pa.y) * upperSlope : pb.x + (centre - pb.y) * lowerSlope;
+        const int from = firstPixel(std::min(onLong, onShort), clip_.left, clip_.right);
+        const int to = firstPixel(std::max(onLong, onShort), clip_.left, clip_.right);
+        if (from >= to) continue;
+        if (uniform) {
+            fillSpan(y, from, to, flat);
+            continue;
+        }
+        float start[4];
+        for (int k = 0; k < 4; ++k)
+            start[k] = at[k] + dx[k] * (static_cast<float>(from) + 0.5f - pa.x) + dy[k] * (centre - pa.y) + 0.5f;
+        fillGradientSpan(y, from, to, start, dx);
+    }
+}
+
+void PixelCanvas::fillRect(Vec2 min, Vec2 max, Color color) {
+    if (!pixels_) return;
+    const int left = firstPixel(min.x, clip_.left, clip_.right), right = firstPixel(max.x, clip_.left, clip_.right);
+    const int top = firstPixel(min.y, clip_.top, clip_.bottom), bottom = firstPixel(max.y, clip_.top, clip_.bottom);
+    const Rgba flat{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    for (int y = top; y < bottom; ++y) fillSpan(y, left, right, flat);
+}
+
+void PixelCanvas::drawImage(const PixelImage& image, Vec2 min, Vec2 max, Color tint) {
+    if (!pixels_ || image.width <= 0 || image.height <= 0 || !(max.x > min.x) || !(max.y > min.y)) return;
+    const int left = firstPixel(min.x, clip_.left, clip_.right), right = firstPixel(max.x, clip_.left, clip_.right);
+    const int top = firstPixel(min.y, clip_.top, clip_.bottom), bottom = firstPixel(max.y, clip_.top, clip_.bottom);
+    const Rgba mul{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
+    const bool plain = mul.r == 255 && mul.g == 255 && mul.b == 255 && mul.a == 255;  // most texts
+    const float stepX = static_cast<float>(image.width) / (max.x - min.x);
+    const float stepY = static_cast<float>(image.height) / (max.y - min.y);
+    for (int y = top; y < bottom; ++y) {
+        const int sy = std::clamp(static_cast<int>((static_cast<float>(y) + 0.5f - min.y) * stepY), 0, image.height - 1);
+        const std::uint8_t* source = image.rgba.data() + static_cast<std::size_t>(sy) * image.width * 4;
+        std::uint32_t* p = row(y);
+        for (int x = left; x < right; ++x) {
+            const int sx = std::clamp(static_cast<int>((static_cast<float>(x) + 0.5f - min.x) * stepX), 0, image.width - 1);
+            const std::uint8_t* s = source + sx * 4;
+            if (s[3] == 0) continue;
+            const Rgba over = plain ? Rgba{s[0], s[1], s[2], s[3]}
+                                    : Rgba{divide255(s[0] * mul.r), divide255(s[1] * mul.g), divide255(s[2] * mul.b),
+                                           divide255(s[3] * mul.a)};
+            if (over.a >= 255) p[x] = pack(over.r, over.g, over.b, kDrawn);
+            else if (over.a > 0) p[x] = blend(p[x], over);
+        }
+    }
+}
+
+void PixelCanvas::saveLayer(std::vector<std::uint32_t>& layer) const {
+    layer.resize(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(layer.data() + static_cast<std::size_t>(y) * width_, row(y), sizeof(std::uint32_t) * width_);
+}
+
+bool PixelCanvas::restoreLayer(const std::vector<std::uint32_t>& layer) {
+    if (!pixels_ || layer.size() != static_cast<std::size_t>(width_) * height_) return false;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(row(y), layer.data() + static_cast<std::size_t>(y) * width_, sizeof(std::uint32_t) * width_);
+    return true;
+}
+
+void PixelCanvas::makeOpaque() {
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t* p = row(y);
+        for (int x = 0; x < width_; ++x) p[x] |= kMarkMask;
+    }
+}
+
+PixelImage PixelCanvas::read() const {
+    PixelImage image(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* p = row(y);
+        std::uint8_t* out = image.rgba.data() + static_cast<std::size_t>(y) * width_ * 4;
+        for (int x = 0; x < width_; ++x, out += 4) {
+            out[0] = static_cast<std::uint8_t>(p[x] >> format_.red);
+            out[1] = static_cast<std::uint8_t>(p[x] >> format_.green);
+            out[2] = static_cast<std::uint8_t>(p[x] >> format_.blue);
+            out[3] = 255;
+        }
+    }
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The CPU's own drawing surface: filled triangles (a colour per corner), rects and pictures
+// written straight into 32-bit pixels in memory (a window's framebuffer), cut to a clip rect.
+// It fills only the pixels a shape covers, row by row, writes opaque colours without blending
+// and blends the rest; SDL's own CPU renderer walks every pixel of a triangle's bounding box.
+//
+// Coordinates are pixels from the top-left corner, a pixel's centre at +0.5. Each pixel keeps
+// a mark in its top byte: "sea" for what `clear` and the sea's own shapes left, "drawn" for
+// anything else, so that moving water can be drawn over a saved picture of the shore without
+// covering the land. A saved layer is a copy of every pixel, mark included.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/backend/PixelImage.h"
+#include "platform/core/Maths.h"
+
+namespace engine {
+
+class PixelCanvas {
+public:
+    struct Corner {
+        Vec2 position;  // pixels from the top-left corner
+        Color color;
+    };
+    // Where the colour channels sit in a pixel: bit shifts of red, green and blue (0, 8 or 16);
+    // the top byte is the canvas's own.
+    struct Format {
+        int red = 16, green = 8, blue = 0;
+    };
+    // Whole pixels, right and bottom edges excluded.
+    struct Box {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    // Draws into `pixels` (`pitch` pixels from one row to the next) until attached elsewhere.
+    void attach(std::uint32_t* pixels, int width, int height, int pitch, Format format);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Every pixel to `color` (opaque), marked as sea; the clip rect does not apply.
+    void clear(Color color);
+    void triangle(const Corner& a, const Corner& b, const Corner& c);
+    void fillRect(Vec2 min, Vec2 max, Color color);  // min: top-left corner, pixels
+    // `image` (straight alpha) stretched over the rect from `min` (top-left) to `max`, nearest
+    // pixel, its colours multiplied by `tint`.
+    void drawImage(const PixelImage& image, Vec2 min, Vec2 max, Color tint);
+    // Drawing is cut off outside `box`; none: the whole surface.
+    void setClip(const std::optional<Box>& box);
+    // While on, shapes are the sea's own: drawn only over pixels still marked as sea.
+    void setSeaOnly(bool on) { seaOnly_ = on; }
+
+    // Copies every pixel into `layer`, or back from it (false when its size does not match).
+    void saveLayer(std::vector<std::uint32_t>& layer) const;
+    bool restoreLayer(const std::vector<std::uint32_t>& layer);
+    // Gives the top byte of every pixel back to the framebuffer (opaque), for a framebuffer
+    // that reads it as alpha.
+    void makeOpaque();
+    // What is drawn, rows from the top, opaque.
+    PixelImage read() const;
+
+private:
+    struct Rgba {
+        int r, g, b, a;  // 0..255
+    };
+    std::uint32_t pack(int r, int g, int b, std::uint32_t mark) const {
+        return mark | static_cast<std::uint32_t>(r) << format_.red | static_cast<std::uint32_t>(g) << format_.green |
+               static_cast<std::uint32_t>(b) << format_.blue;
+    }
+    std::uint32_t* row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
+    std::uint32_t blend(std::uint32_t under, Rgba over) const;
+    // `over` (a packed colour) laid over `under` at `alpha` 0..255, with this draw's mark.
+    std::uint32_t mix(std::uint32_t under, std::uint32_t over, int alpha) const;
+    std::uint32_t mark() const;
+    void fillSpan(int y, int from, int to, Rgba color);
+    void fillGradientSpan(int y, int from, int to, const float* start, const float* step);
+
+    std::uint32_t* pixels_ = nullptr;
+    int width_ = 0, height_ = 0, pitch_ = 0;
+    Format format_;
+    Box clip_;
+    bool seaOnly_ = false;
+};
+
+}  // namespace engine

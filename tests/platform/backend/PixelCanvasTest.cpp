@@ -1,0 +1,116 @@
+// The CPU canvas on plain memory: which pixels a shape covers, how it blends, and the sea's marks
+// and saved layers that let moving water be drawn over a kept picture of the shore.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend/PixelCanvas.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 32;
+constexpr Color kSea{0.0f, 0.2f, 0.4f, 1.0f};
+constexpr Color kLand{0.9f, 0.8f, 0.5f, 1.0f};
+constexpr Color kWave{0.3f, 0.6f, 0.9f, 1.0f};
+
+struct Surface {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kSide * kSide);
+    PixelCanvas canvas;
+    Surface() { canvas.attach(pixels.data(), kSide, kSide, kSide, {}); }
+    // Red, green and blue 0..255 of the pixel at column x, row y.
+    int red(int x, int y) const { return static_cast<int>((pixels[y * kSide + x] >> 16) & 0xFF); }
+    int green(int x, int y) const { return static_cast<int>((pixels[y * kSide + x] >> 8) & 0xFF); }
+    int blue(int x, int y) const { return static_cast<int>(pixels[y * kSide + x] & 0xFF); }
+};
+
+PixelCanvas::Corner at(float x, float y, Color color) { return PixelCanvas::Corner{Vec2(x, y), color}; }
+
+}  // namespace
+
+TEST(PixelCanvas, TrianglesSharingAnEdgeCoverEveryPixelOfTheirSquareOnce) {
+    // Each half blends 50 % white over black: a pixel covered twice would come out lighter.
+    struct Case {
+        const char* name;
+        Vec2 min, max;
+    };
+    for (const Case& c : {Case{"whole pixels", {4.0f, 4.0f}, {20.0f, 28.0f}},
+                          Case{"fractional edges", {3.3f, 5.7f}, {21.6f, 17.2f}},
+                          Case{"across the surface's edge", {-6.5f, 10.25f}, {40.0f, 30.5f}}}) {
+        SCOPED_TRACE(c.name);
+        Surface s;
+        s.canvas.clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
+        const Color half{1.0f, 1.0f, 1.0f, 0.5f};
+        const Vec2 a = c.min, b(c.max.x, c.min.y), d(c.min.x, c.max.y), e = c.max;
+        s.canvas.triangle(at(a.x, a.y, half), at(b.x, b.y, half), at(e.x, e.y, half));
+        s.canvas.triangle(at(a.x, a.y, half), at(e.x, e.y, half), at(d.x, d.y, half));
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+                const bool inside = cx >= c.min.x && cx < c.max.x && cy >= c.min.y && cy < c.max.y;
+                EXPECT_EQ(s.red(x, y), inside ? 128 : 0) << x << ", " << y;
+            }
+    }
+}
+
+TEST(PixelCanvas, BlendsAndGradesAsStraightAlphaAndKeepsToItsClip) {
+    Surface s;
+    s.canvas.clear(Color{1.0f, 0.0f, 0.0f, 1.0f});
+    s.canvas.setClip(PixelCanvas::Box{0, 0, 16, kSide});
+    s.canvas.fillRect(Vec2(0.0f), Vec2(static_cast<float>(kSide)), Color{0.0f, 0.0f, 1.0f, 0.25f});
+    EXPECT_EQ(s.red(4, 4), 191);   // 255 × 0.75
+    EXPECT_EQ(s.blue(4, 4), 64);   // 255 × 0.25
+    EXPECT_EQ(s.red(20, 4), 255) << "beyond the clip";
+    s.canvas.setClip(std::nullopt);
+
+    // A triangle from black on the left to white on the right grades across its width.
+    s.canvas.clear(Color{0.0f, 0.0f, 0.0f, 1.0f});
+    const Color black{0.0f, 0.0f, 0.0f, 1.0f}, white{1.0f, 1.0f, 1.0f, 1.0f};
+    s.canvas.triangle(at(0.0f, 0.0f, black), at(32.0f, 0.0f, white), at(0.0f, 64.0f, black));
+    EXPECT_LT(s.green(2, 1), 24);
+    EXPECT_NEAR(s.green(16, 1), 132, 4);  // its centre at x 16.5 of 32
+    EXPECT_GT(s.green(29, 1), 230);
+}
+
+TEST(PixelCanvas, SeaShapesDrawOnlyOverTheSeaAndASavedLayerComesBackWithItsMarks) {
+    Surface s;
+    s.canvas.clear(kSea);
+    s.canvas.fillRect(Vec2(8.0f), Vec2(24.0f), kLand);
+    std::vector<std::uint32_t> layer;
+    s.canvas.saveLayer(layer);
+
+    // A wave across the whole surface: over the sea only.
+    const auto wave = [&] {
+        s.canvas.setSeaOnly(true);
+        s.canvas.fillRect(Vec2(0.0f), Vec2(static_cast<float>(kSide)), kWave);
+        s.canvas.setSeaOnly(false);
+    };
+    wave();
+    EXPECT_EQ(s.blue(2, 2), 230) << "the open sea took the wave";
+    EXPECT_EQ(s.red(16, 16), 230) << "the land kept its colour";
+
+    // Anything drawn afterwards covers the water, and a wave no longer reaches under it.
+    s.canvas.fillRect(Vec2(0.0f), Vec2(4.0f), kLand);
+    s.canvas.setSeaOnly(true);
+    s.canvas.fillRect(Vec2(0.0f), Vec2(static_cast<float>(kSide)), kSea);
+    s.canvas.setSeaOnly(false);
+    EXPECT_EQ(s.red(1, 1), 230);
+    EXPECT_EQ(s.blue(6, 6), 102) << "the sea drew over its own wave";
+
+    // The saved picture comes back whole: water and land as they were, the marks with them.
+    ASSERT_TRUE(s.canvas.restoreLayer(layer));
+    EXPECT_EQ(s.blue(1, 1), 102);
+    EXPECT_EQ(s.red(16, 16), 230);
+    wave();
+    EXPECT_EQ(s.blue(1, 1), 230);
+    EXPECT_EQ(s.red(16, 16), 230);
+    EXPECT_FALSE(s.canvas.restoreLayer(std::vector<std::uint32_t>(5))) << "a layer of another size";
+
+    const PixelImage image = s.canvas.read();
+    EXPECT_EQ(image.width, kSide);
+    EXPECT_FLOAT_EQ(image.at(16, 16).a, 1.0f) << "read opaque whatever the marks";
+    EXPECT_NEAR(image.at(16, 16).r, kLand.r, 0.01f);
+}
