@@ -1,8 +1,13 @@
 // One frame of the menu with its three carousels filled (117 elements), headless: resting, and
 // while the pointer drags the open cannon carousel. The budget is a 60 fps frame, 16.7 ms.
+// Every call of operator new inside a timed frame is counted: `allocs/frame` is their mean and
+// `allocs_max` the most any one frame made.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "menu/BotonesMenu.h"
 #include "menu/BuscaObjeto.h"
@@ -15,6 +20,50 @@
 #include "state/NombresEscenas.h"
 
 namespace {
+long asignaciones = 0;  // operator new calls since the program started (one thread)
+}  // namespace
+
+void* operator new(std::size_t bytes) {
+    ++asignaciones;
+    if (void* memoria = std::malloc(bytes ? bytes : 1)) return memoria;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    ++asignaciones;
+    return std::malloc(bytes ? bytes : 1);
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memoria) noexcept { std::free(memoria); }
+void operator delete(void* memoria, std::size_t) noexcept { std::free(memoria); }
+void operator delete(void* memoria, const std::nothrow_t&) noexcept { std::free(memoria); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// Frames the drag takes to sweep from the middle to one end, to the other and back, 12 pixels a frame.
+constexpr int kFramesVaivenBarrido = 4 * 400 / 12 + 4;
+
+// Allocations of the frames a benchmark timed.
+class CuentaAsignaciones {
+public:
+    void frame(engine::World& world) {
+        const long antes = asignaciones;
+        world.step();
+        const long hechas = asignaciones - antes;
+        total_ += hechas;
+        maximo_ = std::max(maximo_, hechas);
+    }
+    void informa(benchmark::State& state) const {
+        const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["allocs/frame"] = static_cast<double>(total_) / frames;
+        state.counters["allocs_max"] = static_cast<double>(maximo_);
+    }
+
+private:
+    long total_ = 0;
+    long maximo_ = 0;
+};
 
 std::unique_ptr<engine::World> menuListo() {
     auto world = std::make_unique<engine::World>();
@@ -29,7 +78,9 @@ std::unique_ptr<engine::World> menuListo() {
 
 void BM_MenuFrameResting(benchmark::State& state) {
     auto world = menuListo();
-    for (auto _ : state) world->step();
+    CuentaAsignaciones cuenta;
+    for (auto _ : state) cuenta.frame(*world);
+    cuenta.informa(state);
 }
 BENCHMARK(BM_MenuFrameResting)->Unit(benchmark::kMicrosecond);
 
@@ -45,12 +96,23 @@ void BM_MenuFrameDragging(benchmark::State& state) {
     input.queuePointer(engine::PointerEvent::Kind::Down, centro);
     world->step();
     float x = 0.0f, paso = -12.0f;
-    for (auto _ : state) {
+    const auto arrastra = [&] {
         if (x < -400.0f || x > 400.0f) paso = -paso;
         x += paso;
         input.queuePointer(engine::PointerEvent::Kind::Move, centro + engine::Vec2(x, 0.0f));
+    };
+    // One sweep there and back first: the demonstration shot fired before the drag goes away, and
+    // every element the sweep passes has been centred once.
+    for (int i = 0; i < kFramesVaivenBarrido; ++i) {
+        arrastra();
         world->step();
     }
+    CuentaAsignaciones cuenta;
+    for (auto _ : state) {
+        arrastra();
+        cuenta.frame(*world);
+    }
+    cuenta.informa(state);
 }
 BENCHMARK(BM_MenuFrameDragging)->Unit(benchmark::kMicrosecond);
 

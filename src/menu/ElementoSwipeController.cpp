@@ -1,6 +1,8 @@
 // A carousel element: start-up, the centre test, the centring transitions and the data panel.
 #include "menu/ElementoSwipeController.h"
 
+#include <utility>
+
 #include "menu/BotonesMenu.h"
 #include "menu/BuscaObjeto.h"
 #include "menu/NombresMenu.h"
@@ -21,6 +23,13 @@ constexpr float kAlphaNoPropio = 0.5f;
 // Frame times summed over half a second land a hair above or below 0.5 by rounding alone: the
 // shot waits for a clear excess.
 constexpr float kToleranciaTiempoSegundos = 1e-4f;
+
+// Each kind's key of its stored selection (kind + "Seleccionado"), so a centring builds none.
+constexpr std::pair<std::string_view, std::string_view> kClavesSeleccion[] = {
+    {claves::kPrefijoBarco, claves::kBarcoSeleccionado},
+    {claves::kPrefijoBala, claves::kBalaSeleccionado},
+    {claves::kPrefijoPersonaje, claves::kPersonajeSeleccionado},
+};
 
 void activa(const engine::Handle<engine::GameObject>& objeto, bool activo) {
     if (objeto) objeto->setActive(activo);
@@ -46,7 +55,7 @@ bool ElementoSwipeController::estaEnRango(float x, float w, float c, float e, in
 
 void ElementoSwipeController::estaEnRango() {
     const SwipeController* swipe = swipeControllerScript.get();
-    const float w = rectObjeto ? rectObjeto->sizeDelta.x : static_cast<float>(tamanoElemento);
+    const float w = rectObjeto ? rectObjeto->sizeDelta().x : static_cast<float>(tamanoElemento);
     const float e = swipe ? swipe->espaciado : 0.0f;
     const float escala = swipe ? swipe->escaladoActual() : escaladoAutoRenderCanvas;
     seleccionado = estaEnRango(posicionPantalla(), w, escala, e, world().device().screenWidth() / 2);
@@ -130,7 +139,10 @@ void ElementoSwipeController::update() {
 bool ElementoSwipeController::esPropio() const { return world().prefs().getInt(nombre, 0) > 0; }
 
 bool ElementoSwipeController::esSeleccionGuardada() const {
-    return world().prefs().getString(tipoSwipe + "Seleccionado", "") == nombre;
+    const auto& prefs = world().prefs();
+    for (const auto& [prefijo, clave] : kClavesSeleccion)
+        if (tipoSwipe == prefijo) return prefs.getStringView(clave, "") == nombre;
+    return prefs.getString(tipoSwipe + "Seleccionado", "") == nombre;
 }
 
 void ElementoSwipeController::checkBloqueoPrecio() {
@@ -154,7 +166,7 @@ void ElementoSwipeController::quitaPanelCompra() {
 }
 
 void ElementoSwipeController::fijaTamano(float lado) {
-    if (engine::RectTransform* rect = rectObjeto.get()) rect->sizeDelta = engine::Vec2(lado);
+    if (engine::RectTransform* rect = rectObjeto.get()) rect->setSizeDelta(engine::Vec2(lado));
 }
 
 // --- centring

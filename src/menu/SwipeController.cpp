@@ -51,7 +51,7 @@ const CatalogoMenu* SwipeController::catalogo() const {
 
 void SwipeController::awake() {
     fila_ = gameObject().getComponent<engine::RectTransform>();
-    if (const auto* fila = gameObject().getComponent<engine::HorizontalLayoutGroup>()) espaciado = fila->spacing;
+    if (const auto* fila = gameObject().getComponent<engine::HorizontalLayoutGroup>()) espaciado = fila->spacing();
     tamanoElemento = kTamanoElemento;
     escaladoAutoRenderCanvas = escaladoActual();
     spawnObjetoBarco = buscaObjeto::handlePorNombre(world(), kNombreSpawnBarco);
@@ -131,7 +131,7 @@ float SwipeController::escaladoActual() const {
     return canvas->scaleFactor(engine::Vec2(static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight())));
 }
 
-float SwipeController::posicionFila() const { return fila_ ? fila_->anchoredPosition.x : 0.0f; }
+float SwipeController::posicionFila() const { return fila_ ? fila_->anchoredPosition().x : 0.0f; }
 
 int SwipeController::seleccionGuardada() {
     auto& prefs = world().prefs();
@@ -159,7 +159,8 @@ void SwipeController::mueveSwipePersonaje() { mueveSwipe(); }
 
 void SwipeController::mueveAPos_rapido(int i) {
     if (!fila_ || i < 0 || i >= static_cast<int>(posicionesSwipe.size())) return;
-    fila_->anchoredPosition.x = static_cast<float>(posicionesSwipe[static_cast<std::size_t>(i)]);
+    const float x = static_cast<float>(posicionesSwipe[static_cast<std::size_t>(i)]);
+    fila_->setAnchoredPosition(engine::Vec2(x, fila_->anchoredPosition().y));
     if (auto* vista = gameObject().getComponentInParent<engine::ScrollView>()) vista->velocity = engine::Vec2(0.0f);
 }
 

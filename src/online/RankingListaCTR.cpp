@@ -11,7 +11,8 @@ void RankingListaCTR::awake() {
                                                        engine::maths::identity(), &transform());
         if (!fila) return;
         fila->transform().setLocalScale(engine::Vec3(1.0f));
-        if (auto* rect = fila->getComponent<engine::RectTransform>()) rect->anchoredPosition.y = -altoFila * static_cast<float>(i);
+        if (auto* rect = fila->getComponent<engine::RectTransform>())
+            rect->setAnchoredPosition(engine::Vec2(rect->anchoredPosition().x, -altoFila * static_cast<float>(i)));
         const auto indice = static_cast<std::size_t>(i);
         elementosGO[indice] = fila->handle();
         if (auto* elemento = fila->getComponent<ElementoRankingCTR>()) {

@@ -22,7 +22,7 @@ void checkAdMonedas::start() {
 
 void checkAdMonedas::checkDisponibilidadAnuncio() {
     auto& prefs = world().prefs();
-    const auto ultimoGratis = fechaBinaria::decodifica(prefs.getString(claves::kUltimoAd4000Gratis, ""));
+    const auto ultimoGratis = fechaBinaria::decodifica(prefs.getStringView(claves::kUltimoAd4000Gratis, ""));
     if (ultimoGratis + kEsperaMonedasGratis < world().device().now())
         muestra(true, false);
     else if (prefs.getInt(claves::kDiamantes, 0) > 0)

@@ -63,9 +63,11 @@ engine::GameObject& pieza(engine::World& world, engine::Transform& padre, std::s
                           engine::Vec2 posicion, engine::Vec2 tamano) {
     engine::GameObject& objeto = world.createObject(std::move(nombre), &padre);
     auto& rect = objeto.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = ancla;
-    rect.anchoredPosition = posicion;
-    rect.sizeDelta = tamano;
+    rect.setAnchorMin(ancla);
+    rect.setAnchorMax(ancla);
+    rect.setPivot(ancla);
+    rect.setAnchoredPosition(posicion);
+    rect.setSizeDelta(tamano);
     return objeto;
 }
 

@@ -287,12 +287,13 @@ engine::CanvasGroup& creaCarrusel(engine::World& world, engine::Transform& canva
     scroll.inertia = false;
     GameObject& fila = creaUi(world, vista.transform(), std::string(nombreFila), Caja::centro(Vec2(0.0f), Vec2(0.0f, kLadoElemento + 20)));
     auto& layout = fila.addComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = kEspaciadoCarrusel;
-    layout.cellWidth = kLadoElemento;
-    layout.fitWidthToChildren = true;
-    layout.childAlignment = engine::Alignment::MiddleCenter;
+    layout.setSpacing(kEspaciadoCarrusel);
+    layout.setCellWidth(kLadoElemento);
+    layout.setFitWidthToChildren(true);
+    layout.setChildAlignment(engine::Alignment::MiddleCenter);
     // Room at both ends so that the first and the last element can reach the middle.
-    layout.paddingLeft = layout.paddingRight = kAnchoReferencia * 0.5f - kLadoElemento * 0.5f;
+    const float margen = kAnchoReferencia * 0.5f - kLadoElemento * 0.5f;
+    layout.setPadding({.left = margen, .right = margen});
     auto& swipe = fila.addComponent<SwipeController>();
     swipe.esSwipeBarco = tipo == TipoSwipe::Barco;
     swipe.esSwipeBala = tipo == TipoSwipe::Bala;
@@ -403,12 +404,12 @@ void creaPanelSalir(engine::World& world, engine::Transform& canvas) {
 GameObject& construyeElemento(engine::World& world) {
     GameObject& elemento = world.createObject(std::string(kPlantillaElementoMenu));
     auto& rect = elemento.addComponent<engine::RectTransform>();
-    rect.sizeDelta = Vec2(kLadoElemento);
+    rect.setSizeDelta(Vec2(kLadoElemento));
     elemento.addComponent<engine::CanvasGroup>();
     pinta(elemento, kColorMarco);
     engine::Transform& t = elemento.transform();
     GameObject& imagen = creaUi(world, t, std::string(kNombreImagenElemento), Caja::pantalla());
-    imagen.getComponent<engine::RectTransform>()->sizeDelta = Vec2(-12.0f);
+    imagen.getComponent<engine::RectTransform>()->setSizeDelta(Vec2(-12.0f));
     imagen.addComponent<engine::Image>().raycastTarget = false;
     const Color rangos[] = {kColorBronce, kColorPlata, kColorOro};
     const std::string_view nombres[] = {kNombreRango1, kNombreRango2, kNombreRango3};

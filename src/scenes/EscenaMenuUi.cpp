@@ -22,11 +22,11 @@ constexpr float kLetraContador = 32.0f;
 engine::GameObject& creaUi(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja) {
     engine::GameObject& objeto = world.createObject(std::move(nombre), &padre);
     auto& rect = objeto.addComponent<engine::RectTransform>();
-    rect.anchorMin = caja.anchorMin;
-    rect.anchorMax = caja.anchorMax;
-    rect.pivot = caja.pivot;
-    rect.anchoredPosition = caja.posicion;
-    rect.sizeDelta = caja.tamano;
+    rect.setAnchorMin(caja.anchorMin);
+    rect.setAnchorMax(caja.anchorMax);
+    rect.setPivot(caja.pivot);
+    rect.setAnchoredPosition(caja.posicion);
+    rect.setSizeDelta(caja.tamano);
     return objeto;
 }
 

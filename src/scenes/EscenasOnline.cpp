@@ -32,8 +32,8 @@ constexpr engine::Color kColorTexto{1.0f, 1.0f, 1.0f, 1.0f};
 
 engine::RectTransform& rect(engine::GameObject& objeto, engine::Vec2 posicion, engine::Vec2 tamano) {
     auto& r = objeto.addComponent<engine::RectTransform>();
-    r.anchoredPosition = posicion;
-    r.sizeDelta = tamano;
+    r.setAnchoredPosition(posicion);
+    r.setSizeDelta(tamano);
     return r;
 }
 
@@ -129,11 +129,11 @@ engine::GameObject& ui(engine::World& world, engine::GameObject& padre, std::str
                        engine::Vec2 anclaMax, engine::Vec2 pivote, engine::Vec2 posicion, engine::Vec2 tamano) {
     auto& objeto = world.createObject(std::move(nombre), &padre.transform());
     auto& r = objeto.addComponent<engine::RectTransform>();
-    r.anchorMin = anclaMin;
-    r.anchorMax = anclaMax;
-    r.pivot = pivote;
-    r.anchoredPosition = posicion;
-    r.sizeDelta = tamano;
+    r.setAnchorMin(anclaMin);
+    r.setAnchorMax(anclaMax);
+    r.setPivot(pivote);
+    r.setAnchoredPosition(posicion);
+    r.setSizeDelta(tamano);
     return objeto;
 }
 
@@ -178,9 +178,10 @@ std::array<engine::Handle<engine::GameObject>, kNumRangosRanking> creaRangos(eng
 engine::GameObject& creaFila(engine::World& world) {
     auto& fila = world.createObject(std::string(kPlantillaFilaRanking));
     auto& r = fila.addComponent<engine::RectTransform>();
-    r.anchorMin = r.anchorMax = {0.5f, 1.0f};
-    r.pivot = {0.5f, 1.0f};
-    r.sizeDelta = {kAnchoFila, kAltoFila};
+    r.setAnchorMin({0.5f, 1.0f});
+    r.setAnchorMax({0.5f, 1.0f});
+    r.setPivot({0.5f, 1.0f});
+    r.setSizeDelta({kAnchoFila, kAltoFila});
     fila.addComponent<engine::Image>().color = kFondoFila;
     fila.addComponent<engine::CanvasGroup>();
     auto& elemento = fila.addComponent<ElementoRankingCTR>();
@@ -252,7 +253,8 @@ struct GrupoLista {
 
 GrupoLista creaGrupoLista(engine::World& world, engine::GameObject& caja, std::string nombre) {
     auto& grupo = ui(world, caja, std::move(nombre), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, -110.0f});
-    grupo.getComponent<engine::RectTransform>()->anchoredPosition.y = -55.0f;
+    engine::RectTransform& rectGrupo = *grupo.getComponent<engine::RectTransform>();
+    rectGrupo.setAnchoredPosition(engine::Vec2(rectGrupo.anchoredPosition().x, -55.0f));
     auto& canvasGroup = grupo.addComponent<engine::CanvasGroup>();
     cabeceraColumnas(world, grupo, -4.0f);
     auto& vista = ui(world, grupo, "scrollRanking", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -36.0f},

@@ -32,9 +32,11 @@ engine::GameObject& rect(engine::World& world, std::string nombre, engine::Trans
                          engine::Vec2 posicion, engine::Vec2 tamano) {
     engine::GameObject& o = world.createObject(std::move(nombre), &padre);
     auto& r = o.addComponent<engine::RectTransform>();
-    r.anchorMin = r.anchorMax = r.pivot = ancla;
-    r.anchoredPosition = posicion;
-    r.sizeDelta = tamano;
+    r.setAnchorMin(ancla);
+    r.setAnchorMax(ancla);
+    r.setPivot(ancla);
+    r.setAnchoredPosition(posicion);
+    r.setSizeDelta(tamano);
     return o;
 }
 
@@ -72,10 +74,10 @@ void creaAuras(engine::World& world, JugadorControlador& j) {
 engine::GameObject& visorMejora(engine::World& world) {
     engine::GameObject& visor = world.createObject(std::string(kPlantillaVisorMejora));
     auto& r = visor.addComponent<engine::RectTransform>();
-    r.sizeDelta = engine::Vec2(kLadoVisor);
+    r.setSizeDelta(engine::Vec2(kLadoVisor));
     visor.addComponent<engine::Image>().color = kMarcoVisor;
     engine::GameObject& foto = world.createObject("skinASetear", &visor.transform());
-    foto.addComponent<engine::RectTransform>().sizeDelta = engine::Vec2(kLadoVisor * 0.82f);
+    foto.addComponent<engine::RectTransform>().setSizeDelta(engine::Vec2(kLadoVisor * 0.82f));
     auto& imagen = foto.addComponent<engine::Image>();
     visor.addComponent<visorMejoraEspecialController>().skinASetear = imagen.handleAs<engine::Image>();
     return visor;

@@ -58,7 +58,7 @@ constexpr engine::Color kColorSobreado{0.0f, 0.0f, 0.0f, 0.55f};
 
 engine::RectTransform& rect(engine::GameObject& objeto, engine::Vec2 tamano) {
     auto& r = objeto.addComponent<engine::RectTransform>();
-    r.sizeDelta = tamano;
+    r.setSizeDelta(tamano);
     return r;
 }
 
@@ -134,7 +134,7 @@ engine::GameObject& construyeDestelloImpactoCertero(engine::World& world, engine
 engine::GameObject& construyeNumero(engine::World& world, engine::Transform& padre, std::string_view nombre,
                                     engine::Vec2 posicion, engine::Vec2 tamano, float letra) {
     engine::GameObject& numero = world.createObject(std::string(nombre), &padre);
-    rect(numero, tamano).anchoredPosition = posicion;
+    rect(numero, tamano).setAnchoredPosition(posicion);
     etiqueta(numero, letra, engine::Alignment::MiddleCenter);
     animacion(numero, curvasAnimacion::numero(std::string(kNombreVisorDano), kSegundosAnimVisor));
     numero.addComponent<visorDanoController>();
@@ -175,8 +175,10 @@ BarraVida construyeBarraVida(engine::World& world, engine::Transform& barco) {
 engine::GameObject& construyeBannerMuertes(engine::World& world, engine::Transform& hud) {
     engine::GameObject& marco = world.createObject("marcoMuertes", &hud);
     auto& r = rect(marco, kTamanoBanner);
-    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 1.0f};
-    r.anchoredPosition = {0.0f, kBajadaBanner};
+    r.setAnchorMin({0.5f, 1.0f});
+    r.setAnchorMax({0.5f, 1.0f});
+    r.setPivot({0.5f, 1.0f});
+    r.setAnchoredPosition({0.0f, kBajadaBanner});
 
     engine::GameObject& sobreado = world.createObject(std::string(kNombreImagenSobreado), &marco.transform());
     cubrePadre(sobreado);

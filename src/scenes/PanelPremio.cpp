@@ -75,11 +75,11 @@ void rayosDelCofre(engine::World& world, GameObject& premio) {
     if (!padre || !sitio) return;
     GameObject& rayos = world.createObject("rayosCofre", padre);
     auto& r = rayos.addComponent<engine::RectTransform>();
-    r.anchorMin = sitio->anchorMin;
-    r.anchorMax = sitio->anchorMax;
-    r.pivot = sitio->pivot;
-    r.anchoredPosition = sitio->anchoredPosition;
-    r.sizeDelta = sitio->sizeDelta * kRayosPorPremio;
+    r.setAnchorMin(sitio->anchorMin());
+    r.setAnchorMax(sitio->anchorMax());
+    r.setPivot(sitio->pivot());
+    r.setAnchoredPosition(sitio->anchoredPosition());
+    r.setSizeDelta(sitio->sizeDelta() * kRayosPorPremio);
     engine::Image& imagen = pinta(rayos, kBlanco);
     imagen.sprite = std::string(dibujos::kSpriteRayosCofre);
     imagen.raycastTarget = false;

@@ -43,8 +43,8 @@ engine::GameObject& caja(engine::World& world, std::string_view nombre, engine::
                          engine::Vec2 tamano) {
     engine::GameObject& o = world.createObject(std::string(nombre), &padre);
     auto& rect = o.addComponent<engine::RectTransform>();
-    rect.anchoredPosition = posicion;
-    rect.sizeDelta = tamano;
+    rect.setAnchoredPosition(posicion);
+    rect.setSizeDelta(tamano);
     return o;
 }
 

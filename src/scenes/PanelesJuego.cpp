@@ -197,7 +197,7 @@ void registraVisorLimite(engine::World& world) {
     if (world.templates().has(kPlantillaVisorLimite)) return;
     world.templates().add(kPlantillaVisorLimite, [](engine::World& w) -> engine::GameObject& {
         engine::GameObject& visor = w.createObject(kPlantillaVisorLimite);
-        visor.addComponent<engine::RectTransform>().sizeDelta = {120, 120};
+        visor.addComponent<engine::RectTransform>().setSizeDelta({120, 120});
         engine::Image& cuadro = imagen(visor, {0.5f, 0.5f, 0.5f, 1.0f});
         visor.addComponent<visorLimiteAlcanzadoController>().skinASetear = manejo(cuadro);
         return visor;
@@ -216,8 +216,8 @@ void creaAvisosNivel(engine::World& world, engine::GameObject& canvas, JugadorCo
 
     if (engine::GameObject* barra = jugador.BarraNivelGO.get()) {
         engine::GameObject& fondo = pieza(world, barra->transform(), "barraNivelMovilFondo", {0.0f, 0.0f}, {0, -6}, {0, 4});
-        fondo.getComponent<engine::RectTransform>()->anchorMax = {1.0f, 0.0f};
-        fondo.getComponent<engine::RectTransform>()->pivot = {0.0f, 1.0f};
+        fondo.getComponent<engine::RectTransform>()->setAnchorMax({1.0f, 0.0f});
+        fondo.getComponent<engine::RectTransform>()->setPivot({0.0f, 1.0f});
         imagen(fondo, kColorFondoNivel);
         fondo.transform().setLocalScale({0.0f, 1.0f, 1.0f});
         jugador.barraNivelMovilFondo = fondo.handle();

@@ -130,8 +130,8 @@ engine::GameObject& elementoUi(engine::World& world, engine::GameObject& padre, 
                                engine::Vec2 posicion, engine::Vec2 tamano) {
     engine::GameObject& objeto = world.createObject(nombre, &padre.transform());
     auto& rect = objeto.addComponent<engine::RectTransform>();
-    rect.anchoredPosition = posicion;
-    rect.sizeDelta = tamano;
+    rect.setAnchoredPosition(posicion);
+    rect.setSizeDelta(tamano);
     return objeto;
 }
 
@@ -153,7 +153,7 @@ void construyeUiBot(engine::World& world, engine::GameObject& bot, botController
     auto& lienzo = canvas.addComponent<engine::Canvas>();
     lienzo.renderMode = engine::CanvasRenderMode::WorldSpace;
     lienzo.worldUnitsPerCanvasUnit = kMetrosPorUnidadCanvasBot;
-    canvas.addComponent<engine::RectTransform>().sizeDelta = kTamanoCanvasBot;
+    canvas.addComponent<engine::RectTransform>().setSizeDelta(kTamanoCanvasBot);
     controlador.canvasBot = canvas.handle();
     efectosBarco::fundeConHundimiento(canvas, bot);
 

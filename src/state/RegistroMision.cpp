@@ -53,9 +53,15 @@ std::string campoSiCorrecto(std::string_view registro, int campo) {
 
 bool slotValido(int slot) { return slot >= 1 && slot <= claves::kNumMisiones; }
 
+// The slot's record as stored, without a copy: valid until the next write to the store.
+std::string_view vistaDeSlot(const engine::PreferenceStore& prefs, int slot) {
+    if (!slotValido(slot)) return "";
+    return prefs.getStringView(claves::clavesMision[static_cast<std::size_t>(slot - 1)]);
+}
+
 template <typename Cambio>
 void reescribe(engine::PreferenceStore& prefs, int slot, Cambio cambio) {
-    std::optional<Mision> mision = lee(registroDeSlot(prefs, slot));
+    std::optional<Mision> mision = lee(vistaDeSlot(prefs, slot));
     if (!mision) return;
     cambio(*mision);
     prefs.setString(claves::clavesMision[static_cast<std::size_t>(slot - 1)], escribe(*mision));
@@ -98,14 +104,11 @@ bool devuelveCheckRecompensaRecogida(std::string_view registro) {
     return mision && mision->recogida;
 }
 
-std::string registroDeSlot(const engine::PreferenceStore& prefs, int slot) {
-    if (!slotValido(slot)) return "";
-    return prefs.getString(claves::clavesMision[static_cast<std::size_t>(slot - 1)]);
-}
+std::string registroDeSlot(const engine::PreferenceStore& prefs, int slot) { return std::string(vistaDeSlot(prefs, slot)); }
 
 bool todasLasMisionesSonFormatoCorrecto(const engine::PreferenceStore& prefs) {
     for (int slot = 1; slot <= claves::kNumMisiones; ++slot)
-        if (!misionEsFormatoCorrecto(registroDeSlot(prefs, slot))) return false;
+        if (!misionEsFormatoCorrecto(vistaDeSlot(prefs, slot))) return false;
     return true;
 }
 
@@ -132,7 +135,7 @@ void seteaMisionRecogida(engine::PreferenceStore& prefs, int slot) {
 bool actualizaEstadoMisionesFinalizadas(engine::PreferenceStore& prefs) {
     bool hayPorRecoger = false;
     for (int slot = 1; slot <= claves::kNumMisiones; ++slot) {
-        const std::optional<Mision> mision = lee(registroDeSlot(prefs, slot));
+        const std::optional<Mision> mision = lee(vistaDeSlot(prefs, slot));
         if (!mision) continue;
         if (devuelveRealizados(prefs, slot, std::string_view(&mision->ptx, 1)) < mision->valor) continue;
         seteaMisionRealizada(prefs, slot);
@@ -143,7 +146,7 @@ bool actualizaEstadoMisionesFinalizadas(engine::PreferenceStore& prefs) {
 
 bool hayAlgunaFinalizadaYNoRecogida(const engine::PreferenceStore& prefs) {
     for (int slot = 1; slot <= claves::kNumMisiones; ++slot) {
-        const std::optional<Mision> mision = lee(registroDeSlot(prefs, slot));
+        const std::optional<Mision> mision = lee(vistaDeSlot(prefs, slot));
         if (mision && mision->finalizada && !mision->recogida) return true;
     }
     return false;

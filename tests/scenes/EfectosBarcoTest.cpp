@@ -101,13 +101,13 @@ TEST(EfectosBarco, AFloatingNumberPopsInDriftsUpAndFades) {
     EXPECT_FLOAT_EQ(grupo->alpha, 1.0f) << "in sight from its first frame";
     world.runFor(0.2);
     EXPECT_NEAR(numero.transform().localScale().x, 1.0f, kTolerancia);
-    EXPECT_GT(rect->anchoredPosition.y, 10.0f);
+    EXPECT_GT(rect->anchoredPosition().y, 10.0f);
     EXPECT_FLOAT_EQ(grupo->alpha, 1.0f);
     world.runFor(0.2);
     EXPECT_LT(grupo->alpha, 0.6f);
     EXPECT_EQ(etiqueta->color, (engine::Color{1.0f, 0.55f, 0.0f, 1.0f}));
     anim->stop();
-    EXPECT_NEAR(rect->anchoredPosition.y, 10.0f, kTolerancia);
+    EXPECT_NEAR(rect->anchoredPosition().y, 10.0f, kTolerancia);
     EXPECT_FLOAT_EQ(grupo->alpha, 1.0f);
 }
 

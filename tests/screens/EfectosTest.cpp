@@ -101,14 +101,14 @@ public:
         auto& lienzo = canvas.addComponent<engine::Canvas>();
         lienzo.renderMode = engine::CanvasRenderMode::WorldSpace;
         lienzo.worldUnitsPerCanvasUnit = 0.025f;
-        canvas.addComponent<engine::RectTransform>().sizeDelta = {240.0f, 130.0f};
+        canvas.addComponent<engine::RectTransform>().setSizeDelta({240.0f, 130.0f});
         engine::GameObject& barra = world.createObject("barra", &canvas.transform());
-        barra.addComponent<engine::RectTransform>().sizeDelta = {160.0f, 24.0f};
+        barra.addComponent<engine::RectTransform>().setSizeDelta({160.0f, 24.0f});
         barra.addComponent<engine::Image>().color = {0.285f, 0.839f, 0.0f, 1.0f};
         engine::GameObject& nombre = world.createObject("nombre", &canvas.transform());
         auto& r = nombre.addComponent<engine::RectTransform>();
-        r.anchoredPosition = {0.0f, 30.0f};
-        r.sizeDelta = {240.0f, 30.0f};
+        r.setAnchoredPosition({0.0f, 30.0f});
+        r.setSizeDelta({240.0f, 30.0f});
         auto& texto = nombre.addComponent<engine::TextLabel>();
         texto.text = "Kraken";
         texto.fontSize = 24.0f;

@@ -70,9 +70,11 @@ public:
     void sprite(engine::GameObject& lienzo, const std::string& nombre, const Celda& celda) {
         engine::GameObject& objeto = world.createObject(nombre, &lienzo.transform());
         auto& rect = objeto.addComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = engine::Vec2(0.0f);
-        rect.anchoredPosition = celda.esquina;
-        rect.sizeDelta = celda.lado;
+        rect.setAnchorMin(engine::Vec2(0.0f));
+        rect.setAnchorMax(engine::Vec2(0.0f));
+        rect.setPivot(engine::Vec2(0.0f));
+        rect.setAnchoredPosition(celda.esquina);
+        rect.setSizeDelta(celda.lado);
         objeto.addComponent<engine::Image>().sprite = nombre;
     }
 

@@ -12,6 +12,7 @@ Component::~Component() = default;
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Transform::noteTreeChange();
     world().componentEnabledChanged(*this);
 }
 

@@ -15,6 +15,7 @@ void GameObject::setLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    Transform::noteTreeChange();
     world_->refreshActivation(*this);
 }
 
@@ -22,6 +23,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.gameObject_ = this;
     components_.push_back(std::move(component));
+    Transform::noteTreeChange();
     world_->registerComponent(added);
 }
 

@@ -13,9 +13,13 @@ namespace {
 // Counts every pose change of every transform (main thread only).
 std::uint64_t changeCounter = 0;
 std::uint64_t nextVersion() { return ++changeCounter; }
+// Counts every change of the tree's shape, activation and components (main thread only).
+std::uint64_t treeChangeCounter = 0;
 }  // namespace
 
 std::uint64_t Transform::changeCount() { return changeCounter; }
+std::uint64_t Transform::treeChangeCount() { return treeChangeCounter; }
+void Transform::noteTreeChange() { ++treeChangeCounter; }
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -103,12 +107,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setRotation(worldRotation);
     }
     touch();
+    noteTreeChange();
     owner_->world().refreshActivation(*owner_);
     owner_->world().refreshDestroyPending(*owner_);
 }
 
 void Transform::detachChild(Transform& child) {
     children_.erase(std::remove(children_.begin(), children_.end(), &child), children_.end());
+    noteTreeChange();
 }
 
 Transform* Transform::child(int index) const {
@@ -148,6 +154,7 @@ void Transform::setAsLastSibling() {
     if (!parent_) return;
     parent_->detachChild(*this);
     parent_->children_.push_back(this);
+    noteTreeChange();
 }
 
 void Transform::touch() { version_ = nextVersion(); }

@@ -75,12 +75,18 @@ public:
     std::uint64_t version() const;
     // Grows whenever any transform anywhere changes; equal readings mean nothing moved between them.
     static std::uint64_t changeCount();
+    // Grows whenever any object anywhere is activated or deactivated, gains a component or has one
+    // enabled or disabled, or changes parent or place among its siblings: equal readings mean the
+    // tree is shaped as it was (a UI layout keeps what it worked out from it until then).
+    static std::uint64_t treeChangeCount();
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class World;
     void detachChild(Transform& child);
     void touch();
+    static void noteTreeChange();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -148,7 +148,7 @@ void Animation::capture(const AnimationClip& clip) {
     if (touched_ == 0) return;
     Transform& t = transform();
     base_.position = t.localPosition();
-    if (const auto* rect = gameObject().getComponent<RectTransform>()) base_.anchoredPosition = rect->anchoredPosition;
+    if (const auto* rect = gameObject().getComponent<RectTransform>()) base_.anchoredPosition = rect->anchoredPosition();
     base_.scale = t.localScale();
     base_.rotation = t.localRotation();
     if (const auto* group = gameObject().getComponent<CanvasGroup>()) base_.groupAlpha = group->alpha;
@@ -171,7 +171,7 @@ void Animation::apply(float seconds) {
     Transform& t = transform();
     if (touched_ & kPositionBits) {
         const Vec3 offset(at(AnimatedProperty::PositionX), at(AnimatedProperty::PositionY), at(AnimatedProperty::PositionZ));
-        if (auto* rect = gameObject().getComponent<RectTransform>()) rect->anchoredPosition = base_.anchoredPosition + Vec2(offset);
+        if (auto* rect = gameObject().getComponent<RectTransform>()) rect->setAnchoredPosition(base_.anchoredPosition + Vec2(offset));
         else t.setLocalPosition(base_.position + offset);
     }
     if (touched_ & kScaleBits)
@@ -198,7 +198,7 @@ void Animation::restore() {
     applied_ = false;
     Transform& t = transform();
     if (touched_ & kPositionBits) {
-        if (auto* rect = gameObject().getComponent<RectTransform>()) rect->anchoredPosition = base_.anchoredPosition;
+        if (auto* rect = gameObject().getComponent<RectTransform>()) rect->setAnchoredPosition(base_.anchoredPosition);
         else t.setLocalPosition(base_.position);
     }
     if (touched_ & kScaleBits) t.setLocalScale(base_.scale);

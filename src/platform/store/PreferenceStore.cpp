@@ -529,8 +529,12 @@ int PreferenceStore::getInt(std::string_view key, int defaultValue) const {
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
+    return std::string(getStringView(key, defaultValue));
+}
+
+std::string_view PreferenceStore::getStringView(std::string_view key, std::string_view defaultValue) const {
     const std::string* value = impl_->find<std::string>(key);
-    return value ? *value : std::string(defaultValue);
+    return value ? std::string_view(*value) : defaultValue;
 }
 
 void PreferenceStore::setInt(std::string_view key, int value) {

@@ -42,6 +42,8 @@ public:
     // `defaultValue` when the key is missing or holds the other type.
     int getInt(std::string_view key, int defaultValue = 0) const;
     std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+    // The same without a copy, for reads every frame: valid until the next write or deletion.
+    std::string_view getStringView(std::string_view key, std::string_view defaultValue = "") const;
     // A key holds one type: setting the other type replaces the value. Pending until save().
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);

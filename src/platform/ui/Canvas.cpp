@@ -22,7 +22,7 @@ float Canvas::scaleFactor(Vec2 screenPixels) const {
 Vec2 Canvas::size(Vec2 screenPixels) const {
     if (renderMode == CanvasRenderMode::WorldSpace) {
         const auto* rect = gameObject().getComponent<RectTransform>();
-        return rect ? rect->sizeDelta : referenceResolution;
+        return rect ? rect->sizeDelta() : referenceResolution;
     }
     return screenPixels / scaleFactor(screenPixels);
 }

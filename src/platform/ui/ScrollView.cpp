@@ -40,7 +40,7 @@ void ScrollView::onDisable() {
 bool ScrollView::measure(Rect& contentRect, Rect& viewRect, Vec2& pixelsPerUnit) const {
     const RectTransform* rect = contentTransform();
     if (!rect) return false;
-    const auto contentPlacement = UiLayout::place(rect->gameObject());
+    const auto contentPlacement = UiLayout::place(*rect);
     const auto viewPlacement = UiLayout::place(gameObject());
     if (!contentPlacement || !viewPlacement) return false;
     contentRect = contentPlacement->screenRect();
@@ -62,11 +62,13 @@ Vec2 ScrollView::overshoot() const {
 void ScrollView::move(Vec2 delta) {
     RectTransform* rect = contentTransform();
     if (!rect) return;
-    if (horizontal) rect->anchoredPosition.x += delta.x;
-    if (vertical) rect->anchoredPosition.y += delta.y;
+    Vec2 position = rect->anchoredPosition();
+    if (horizontal) position.x += delta.x;
+    if (vertical) position.y += delta.y;
+    rect->setAnchoredPosition(position);
     if (movement == ScrollMovement::Clamped) {
         const Vec2 back = overshoot();
-        rect->anchoredPosition += back;
+        rect->setAnchoredPosition(rect->anchoredPosition() + back);
         if (back.x != 0.0f) velocity.x = 0.0f;
         if (back.y != 0.0f) velocity.y = 0.0f;
     }
@@ -87,7 +89,9 @@ void ScrollView::setHorizontalNormalizedPosition(float position) {
     if (!rect || !measure(contentRect, viewRect, perUnit)) return;
     const float range = std::max(0.0f, contentRect.width() - viewRect.width());
     const float wantedMin = viewRect.min.x - position * range;
-    rect->anchoredPosition.x += (wantedMin - contentRect.min.x) / perUnit.x;
+    Vec2 anchored = rect->anchoredPosition();
+    anchored.x += (wantedMin - contentRect.min.x) / perUnit.x;
+    rect->setAnchoredPosition(anchored);
 }
 
 void ScrollView::beginDrag() {
@@ -124,7 +128,7 @@ void ScrollView::lateUpdate() {
         const float share = 1.0f - std::exp(-dt / std::max(elasticitySeconds, 1e-3f));
         RectTransform* rect = contentTransform();
         const bool nearlyThere = std::abs(back.x) < 0.5f && std::abs(back.y) < 0.5f;
-        if (rect) rect->anchoredPosition += nearlyThere ? back : back * share;
+        if (rect) rect->setAnchoredPosition(rect->anchoredPosition() + (nearlyThere ? back : back * share));
         return;
     }
     if (!inertia || (velocity.x == 0.0f && velocity.y == 0.0f)) return;

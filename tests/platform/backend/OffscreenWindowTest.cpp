@@ -91,9 +91,11 @@ protected:
         if (group) *group = &panelGroup;
         GameObject& object = world.createObject("button", &panel.transform());
         auto& rect = object.addComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(1.0f, 1.0f);
-        rect.anchoredPosition = Vec2(-40.0f, -40.0f);
-        rect.sizeDelta = Vec2(200.0f, 100.0f);
+        rect.setAnchorMin(Vec2(1.0f, 1.0f));
+        rect.setAnchorMax(Vec2(1.0f, 1.0f));
+        rect.setPivot(Vec2(1.0f, 1.0f));
+        rect.setAnchoredPosition(Vec2(-40.0f, -40.0f));
+        rect.setSizeDelta(Vec2(200.0f, 100.0f));
         object.addComponent<Image>().color = kButtonGreen;
         return object.addComponent<Button>();
     }
@@ -316,9 +318,11 @@ TEST_F(OffscreenWindow, DraggingThePointerOnTheJoystickSetsItsAxes) {
     canvas.addComponent<Canvas>().referenceResolution = Vec2(1280.0f, 720.0f);
     GameObject& object = world.createObject("joystick", &canvas.transform());
     auto& rect = object.addComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.0f);
-    rect.anchoredPosition = Vec2(100.0f, 100.0f);
-    rect.sizeDelta = Vec2(200.0f, 200.0f);
+    rect.setAnchorMin(Vec2(0.0f));
+    rect.setAnchorMax(Vec2(0.0f));
+    rect.setPivot(Vec2(0.0f));
+    rect.setAnchoredPosition(Vec2(100.0f, 100.0f));
+    rect.setSizeDelta(Vec2(200.0f, 200.0f));
     object.addComponent<Image>();
     Joystick& joystick = object.addComponent<Joystick>();
     frame();

@@ -97,8 +97,8 @@ TEST_F(PixelImageFormat, AScreenCaptureToAJpegNameWritesTheDrawnFrameAsAJpeg) {
     canvas.addComponent<Canvas>().referenceResolution = Vec2(320.0f, 180.0f);
     GameObject& panel = world.createObject("panel", &canvas.transform());
     auto& rect = panel.addComponent<RectTransform>();
-    rect.anchorMin = Vec2(0.0f);
-    rect.anchorMax = Vec2(1.0f);
+    rect.setAnchorMin(Vec2(0.0f));
+    rect.setAnchorMax(Vec2(1.0f));
     panel.addComponent<Image>().color = Color{0.9f, 0.2f, 0.2f, 1.0f};
     const auto file = carpeta / "ScreenShots" / "0.jpg";
     const auto image = fixtures::capturaPantalla(world, file);

@@ -119,7 +119,7 @@ TEST(Animation, OnTheInterfaceItMovesTheRectAndFadesTheGroupOrTheColours) {
         GameObject& canvas = world.createObject("canvas");
         canvas.addComponent<Canvas>();
         GameObject& numero = world.createObject("numero", &canvas.transform());
-        numero.addComponent<RectTransform>().anchoredPosition = {10.0f, 20.0f};
+        numero.addComponent<RectTransform>().setAnchoredPosition({10.0f, 20.0f});
         auto& imagen = numero.addComponent<Image>();
         auto& texto = numero.addComponent<TextLabel>();
         texto.color = {1.0f, 0.5f, 0.0f, 1.0f};
@@ -132,8 +132,8 @@ TEST(Animation, OnTheInterfaceItMovesTheRectAndFadesTheGroupOrTheColours) {
         ASSERT_TRUE(anim.play());
         world.runFor(0.6);
         const RectTransform& rect = *numero.getComponent<RectTransform>();
-        EXPECT_NEAR(rect.anchoredPosition.y, 120.0f, kTolerance);
-        EXPECT_NEAR(rect.anchoredPosition.x, 10.0f, kTolerance);
+        EXPECT_NEAR(rect.anchoredPosition().y, 120.0f, kTolerance);
+        EXPECT_NEAR(rect.anchoredPosition().x, 10.0f, kTolerance);
         EXPECT_NEAR(numero.transform().localPosition().y, 0.0f, kTolerance) << "a UI object moves by its rect";
         EXPECT_NEAR(texto.color.a, grupo ? 1.0f : 0.0f, kTolerance);
         EXPECT_NEAR(imagen.color.a, grupo ? 1.0f : 0.0f, kTolerance);
@@ -143,7 +143,7 @@ TEST(Animation, OnTheInterfaceItMovesTheRectAndFadesTheGroupOrTheColours) {
 
         texto.color.r = 0.2f;  // the game recolours it
         anim.stop();
-        EXPECT_NEAR(rect.anchoredPosition.y, 20.0f, kTolerance);
+        EXPECT_NEAR(rect.anchoredPosition().y, 20.0f, kTolerance);
         EXPECT_NEAR(texto.color.a, 1.0f, kTolerance);
         EXPECT_NEAR(texto.color.r, 0.2f, kTolerance) << "no colour curve: the game's colour stays";
         if (capa) {

@@ -25,7 +25,7 @@ protected:
         GameObject& canvas = world.createObject("Canvas");
         canvas.addComponent<Canvas>().referenceResolution = Vec2(800.0f, 600.0f);
         GameObject& object = world.createObject("nombre", &canvas.transform());
-        object.addComponent<RectTransform>().sizeDelta = Vec2(300.0f, 60.0f);
+        object.addComponent<RectTransform>().setSizeDelta(Vec2(300.0f, 60.0f));
         field = &object.addComponent<InputField>();
         label = &world.createObject("Text", &object.transform()).addComponent<TextLabel>();
         field->onValueChanged.addListener([this](const std::string& text) { events.push_back("changed " + text); });

@@ -16,11 +16,11 @@ namespace {
 RectTransform& addRect(World& world, Transform& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position,
                        Vec2 size) {
     auto& rect = world.createObject("rect", &parent).addComponent<RectTransform>();
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.setAnchorMin(anchorMin);
+    rect.setAnchorMax(anchorMax);
+    rect.setPivot(pivot);
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
     return rect;
 }
 
@@ -69,9 +69,9 @@ TEST(RectTransformLayout, RectsLandWhereAnchorsPivotAndReferenceResolutionPutThe
          [&](World& w, Transform& c) -> RectTransform& {
              RectTransform& row = addRect(w, c, zero, zero, zero, zero, {400, 100});
              auto& group = row.gameObject().addComponent<HorizontalLayoutGroup>();
-             group.spacing = 10.0f;
-             group.paddingLeft = 6.0f;
-             group.childAlignment = Alignment::MiddleLeft;
+             group.setSpacing(10.0f);
+             group.setPadding({.left = 6.0f});
+             group.setChildAlignment(Alignment::MiddleLeft);
              addRect(w, row.transform(), half, half, half, {999, 999}, {100, 40});
              return addRect(w, row.transform(), half, half, half, {999, 999}, {50, 60});
          },
