@@ -199,14 +199,19 @@ void PolygonProjectileScript::creaCopias() {
     engine::World& w = world();
     const engine::Vec3 aqui = transform().position();
     const engine::Quat giro = transform().rotation();
-    if (!muzzleParticle.empty())
+    if (!muzzleParticle.empty() && !muzzle_)
         if (engine::GameObject* copia = w.instantiate(muzzleParticle, aqui, giro, carpetaDeEfectos())) {
             copia->setActive(false);
             muzzle_ = copia->handle();
         }
-    if (!projectileParticle.empty())
+    if (!projectileParticle.empty() && !particulaVuelo_)
         if (engine::GameObject* copia = w.instantiate(projectileParticle, aqui, giro, &transform()))
             particulaVuelo_ = copia->handle();
+}
+
+void PolygonProjectileScript::preparaEfectos() {
+    creaCopias();
+    creaImpacto();
 }
 
 void PolygonProjectileScript::creceRadio() {
@@ -254,17 +259,23 @@ void PolygonProjectileScript::impacta(const engine::RaycastHit& hit) {
 
 void PolygonProjectileScript::muestraImpacto(const engine::Vec3& normal) {
     const engine::Quat giro = arribaHacia(normal);
+    creaImpacto();
     if (engine::GameObject* impacto = impactP_.get()) {
         impacto->setActive(false);  // restarted: its effects reset when enabled
         impacto->transform().setPosition(transform().position());
         impacto->transform().setRotation(giro);
         impacto->setActive(true);
-        return;
     }
+}
+
+// Made once, switched off until shown; once destroyed it is not made again.
+void PolygonProjectileScript::creaImpacto() {
     if (impactoSeteado_ || impactParticle.empty()) return;
-    if (engine::GameObject* copia = world().instantiate(impactParticle, transform().position(), giro, carpetaDeEfectos())) {
+    impactoSeteado_ = true;
+    if (engine::GameObject* copia = world().instantiate(impactParticle, transform().position(), transform().rotation(),
+                                                        carpetaDeEfectos())) {
+        copia->setActive(false);
         impactP_ = copia->handle();
-        impactoSeteado_ = true;
     }
 }
 

@@ -60,6 +60,9 @@ public:
     bool distanciaMaximaAlcanzada() const { return distanciaMaximaAlcanzada_; }
     float auxDistanciaRecorrida() const { return auxDistanciaRecorrida_; }
     bool BalaInstanciadaYaDesactivada() const { return balaInstanciadaYaDesactivada_; }
+    // A pooled ball makes its copies of its effects (muzzle flash, flight effect, impact) as its
+    // pool fills, so no flight of the match makes objects; any other ball makes them as it goes.
+    void preparaEfectos();
     // The ball's own copies of its effects; null until made (or once destroyed).
     engine::GameObject* impactP() const { return impactP_.get(); }
     engine::GameObject* muzzle() const { return muzzle_.get(); }
@@ -86,6 +89,7 @@ private:
     float recorridoDesdeBarrido(const engine::Vec3& aqui) const;
     void impacta(const engine::RaycastHit& hit);
     void muestraImpacto(const engine::Vec3& normal);
+    void creaImpacto();
     void reparteDano(const engine::RaycastHit& hit);
     void aparcaTrasImpacto();
     void retiraFueraDePool();

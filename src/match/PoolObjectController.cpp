@@ -78,6 +78,7 @@ void PoolObjectController::instanciaBots() {
         bots_.push_back(bot->handle());
         botsScript_.push_back(handleDe(bot->getComponent<botController>()));
     }
+    experienciasBots_.reserve(botsScript_.size());  // the ranking every two seconds allocates nothing
 }
 
 void PoolObjectController::precargaBalas(int skinBala, JugadorControlador* jugadorScript) {
@@ -110,6 +111,8 @@ void PoolObjectController::precargaBalasDummys() {
             if (skin != SkinsBalaBots::kSinSkin) llenaFilaDummy(skin, numBalasDummysPool_);
     }
     balasDummys_.reiniciaPunteros();
+    if (engine::GameObject* carpeta = carpetaBalasDummys.get())
+        hijosDummy_.reserve(static_cast<std::size_t>(carpeta->transform().childCount()));
 }
 
 void PoolObjectController::desactivaTodosLosBots() {
@@ -126,10 +129,13 @@ void PoolObjectController::seteaCantidadBots(int numBotsNecesarios) {
 void PoolObjectController::desactivaTodasLasBalasDummy() {
     engine::GameObject* carpeta = carpetaBalasDummys.get();
     if (!carpeta) return;
-    std::vector<engine::Handle<engine::GameObject>> hijos;  // a bullet's switch-off may touch the folder
-    for (engine::Transform* hijo : carpeta->transform().children()) hijos.push_back(hijo->gameObject().handle());
-    for (const auto& hijo : hijos)
+    // A bullet's switch-off may touch the folder: its children are listed first, in a list kept
+    // with room for the whole folder since the grid was filled.
+    hijosDummy_.clear();
+    for (engine::Transform* hijo : carpeta->transform().children()) hijosDummy_.push_back(hijo->gameObject().handle());
+    for (const auto& hijo : hijosDummy_)
         if (engine::GameObject* objeto = hijo.get()) objeto->setActive(false);
+    hijosDummy_.clear();
 }
 
 void PoolObjectController::eliminaTodoDeCarpetaBots() {
@@ -239,6 +245,7 @@ BalaPool PoolObjectController::creaBalaJugador(const std::string& plantilla) {
         script->balaDeJugador = true;
         script->jugadorScript = jugadorScript_;
         script->carpetaBalas = carpetaBalasPersonaje;
+        script->preparaEfectos();
     }
     bala->setActive(false);
     return {bala->handle(), handleDe(script)};
@@ -251,7 +258,10 @@ void PoolObjectController::llenaFilaDummy(int skin, int cuantas) {
         engine::GameObject* bala = creaEnCarpeta(*plantilla, carpetaBalasDummys.get());
         if (!bala) return;
         auto* script = bala->getComponent<PolygonProjectileScript>();
-        if (script) script->balaDummyPool = true;
+        if (script) {
+            script->balaDummyPool = true;
+            script->preparaEfectos();
+        }
         bala->setActive(false);
         balasDummys_.agrega(skin, {bala->handle(), handleDe(script)});
     }

@@ -131,6 +131,7 @@ private:
     std::vector<engine::Handle<botController>> botsScript_;
     std::array<ReservaBalas, kNumTiposBalaJugador> reservas_;
     RejillaBalasDummy balasDummys_;
+    std::vector<engine::Handle<engine::GameObject>> hijosDummy_;  // the folder's children while they are switched off
     SkinsBalaBots skinsBalaBots_;
     engine::Handle<JugadorControlador> jugadorScript_;  // the player's ship of this match
     std::vector<float> experienciasBots_;               // scratch of devuelve5PrimerosBots

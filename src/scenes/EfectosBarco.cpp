@@ -105,6 +105,8 @@ void registraEfectosBala(engine::Templates& plantillas) {
     });
 }
 
-void agregaChapoteo(engine::GameObject& bala) { bala.addComponent<dibujos::ChapoteoBala>(); }
+void agregaChapoteo(engine::World& world, engine::GameObject& bala) {
+    bala.addComponent<dibujos::ChapoteoBala>().preparaChapoteo(world);
+}
 
 }  // namespace efectosBarco

@@ -22,6 +22,6 @@ void fundeConHundimiento(engine::GameObject& canvas, engine::GameObject& barco);
 // The balls' muzzle flash and hit effects with their pictures, replacing the bare ones.
 void registraEfectosBala(engine::Templates& plantillas);
 // The splash a ball leaves when it falls short.
-void agregaChapoteo(engine::GameObject& bala);
+void agregaChapoteo(engine::World& world, engine::GameObject& bala);
 
 }  // namespace efectosBarco

@@ -241,7 +241,7 @@ void registraBalas(engine::Templates& plantillas) {
             auto& dibujo = bala.addComponent<DibujoBala>();
             dibujo.plantilla = p;
             dibujo.sortingOrder = kOrdenBala;
-            efectosBarco::agregaChapoteo(bala);
+            efectosBarco::agregaChapoteo(world, bala);
             return bala;
         });
     }

@@ -52,8 +52,8 @@ TEST(SinAsignacionesBots, FramesOfTwentyFiveDecidingFiringBotsAllocateNothing) {
         for (int i = 0; i < 25; ++i) n += static_cast<long>(mundo.bot(i).cuentaSondeos().esferas[0]);
         return n;
     };
-    // Every pooled bullet makes its effects on its first flight: each row of the opponents'
-    // bullets flies once into the border wall before the bots' own volleys are counted.
+    // A pooled bullet's effects start their components the first time they show: each row of the
+    // opponents' bullets flies once into the border wall before the bots' own volleys are counted.
     MensajeEvento volea;
     volea.socketId = "bot24";
     volea.px = 50.0f;

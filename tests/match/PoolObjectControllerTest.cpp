@@ -26,6 +26,20 @@ DisparoBala tiro(int skin, bool deJugador, const engine::Vec3& desde = {3.0f, 7.
                        deJugador, !deJugador};
 }
 
+// A pooled bullet's muzzle flash and impact are made with it, switched off, in its folder (its
+// flight effect rides on it): how many of them it has, checked.
+int conSusEfectos(const PolygonProjectileScript& bala) {
+    int efectos = 0;
+    for (const engine::GameObject* efecto : {bala.muzzle(), bala.impactP()}) {
+        if (!efecto) continue;
+        EXPECT_FALSE(efecto->activeSelf());
+        EXPECT_EQ(efecto->transform().parent(), bala.transform().parent());
+        ++efectos;
+    }
+    EXPECT_EQ(bala.particulaVuelo() != nullptr, !bala.projectileParticle.empty());
+    return efectos;
+}
+
 int hijosActivos(const engine::GameObject& carpeta) {
     int activos = 0;
     for (const engine::Transform* hijo : carpeta.transform().children()) activos += hijo->gameObject().activeSelf();
@@ -101,6 +115,7 @@ TEST(PoolObjectController, PrecargaBalasFillsTheFivePlayerReservesFromTheirTempl
     const Reserva reservas[] = {{"normal", TipoBalaJugador::Normal, 9}, {"fire", TipoBalaJugador::Fuego, 2},
                                 {"ice", TipoBalaJugador::Hielo, 1},     {"oil", TipoBalaJugador::Brea, 3},
                                 {"steal life", TipoBalaJugador::RoboVida, 0}};
+    int enCarpeta = 0;
     for (const Reserva& caso : reservas) {
         SCOPED_TRACE(caso.nombre);
         const ReservaBalas& reserva = mundo.pool->reserva(caso.tipo);
@@ -117,9 +132,11 @@ TEST(PoolObjectController, PrecargaBalasFillsTheFivePlayerReservesFromTheirTempl
             EXPECT_FALSE(proyectil.balaDummyPool);
             EXPECT_EQ(proyectil.jugadorScript.get(), &jugador);
             EXPECT_EQ(proyectil.carpetaBalas.get(), mundo.pool->carpetaBalasPersonaje.get());
+            enCarpeta += 1 + conSusEfectos(proyectil);
         }
     }
-    EXPECT_EQ(mundo.pool->carpetaBalasPersonaje->transform().childCount(), 125);
+    EXPECT_EQ(enCarpeta, 125 * 3) << "every template has a muzzle flash and an impact";
+    EXPECT_EQ(mundo.pool->carpetaBalasPersonaje->transform().childCount(), enCarpeta);
 }
 
 TEST(PoolObjectController, TheTwentySixthNormalShotReclaimsBulletZeroEvenInFlight) {
@@ -283,10 +300,10 @@ TEST(PoolObjectController, TheOpponentGridIsRebuiltForEveryMatchWhateverThePrevi
                 ASSERT_NE(bala, nullptr);
                 EXPECT_EQ(bala->name(), mundo.plantilla(fila));
                 EXPECT_TRUE(script(*bala).balaDummyPool);
+                total += 1 + conSusEfectos(script(*bala));
             }
-            total += llenas;
         }
-        // The old bullets are gone with the frame: the folder holds only this match's.
+        // The old bullets are gone with the frame: the folder holds only this match's and their effects.
         EXPECT_EQ(mundo.pool->carpetaBalasDummys->transform().childCount(), total);
     }
 }

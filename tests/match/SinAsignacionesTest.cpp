@@ -3,7 +3,9 @@
 // call of operator new while a frame runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -68,8 +70,8 @@ TEST(SinAsignaciones, FramesOfAMatchWithVolleysInFlightAllocateNothing) {
     volea.s2 = "h";
     volea.f1 = 500.0f;
 
-    // A pooled bullet makes its effects the first time it flies: the first 30 shots fly every
-    // bullet of the row at least once before the count starts.
+    // A pooled bullet's effects start their components the first time they show: the first 30
+    // shots fly every bullet of the row at least once before the count starts.
     constexpr int kTandasDeCalentamiento = 30;
     long enFrames = 0;
     for (int tanda = 0; tanda < kTandasDeCalentamiento + 12; ++tanda) {
@@ -114,19 +116,59 @@ TEST(SinAsignaciones, FramesOfTheRealMatchAfterTheSpawnAllocateNothing) {
         }
         return enFrames;
     };
-    // A pooled bullet makes its effects the first time it flies and hits: the ship sails on
-    // until every bullet of the reserve has hit the wall once.
+    // A pooled bullet's effects are made with its pool, and start their components the first
+    // time they show: the ship sails on until it has fired every bullet of the reserve twice.
     const ReservaBalas& reserva = partida.pool().reserva(TipoBalaJugador::Normal);
-    auto todasHanGolpeado = [&] {
-        for (int b = 0; b < reserva.size(); ++b)
-            if (!reserva[b].script || !reserva[b].script->impactP()) return false;
-        return true;
-    };
-    for (int minuto = 0; minuto < 10 && !todasHanGolpeado(); ++minuto) navegaYDispara(60 * 60, false);
-    ASSERT_TRUE(todasHanGolpeado());
+    for (int minuto = 0; minuto < 10 && jugador.auxNumDisparos < 2 * reserva.size(); ++minuto) navegaYDispara(60 * 60, false);
+    ASSERT_GE(jugador.auxNumDisparos, 2 * reserva.size());
     const int volleys = jugador.auxNumDisparos;
     EXPECT_EQ(navegaYDispara(60 * 10, true), 0);
     EXPECT_GT(jugador.auxNumDisparos, volleys + 3) << "the ship kept firing while counted";
+}
+
+// A whole seeded online match with its 25 bots, headless, from the spawn until the ship sinks:
+// it sails a loop, a new heading every 5 s, and fires whenever its reload allows; the bots hunt,
+// fire, sink and come back. No steady frame allocates.
+TEST(SinAsignaciones, NoFrameOfAWholeSeededMatchWithTwentyFiveBotsAllocates) {
+    partidaReal::Partida partida([] { StaticClass::esOnline = true; }, 11);
+    partida.hasta(3.0);  // the ship's spawn, the bots' first spawns, names and hulls
+    JugadorControlador& jugador = *partida.jugador;
+    ASSERT_TRUE(jugador.jugadorPreparado);
+    auto* joystick = jugador.JoystickGO->getComponent<engine::Joystick>();
+    constexpr int kFrames = 10 * 60 * 60;
+    int framesQueAsignan = 0, framesQueCrean = 0;
+    long peor = 0;
+    std::string primeros;
+    int f = 0;
+    for (; f < kFrames && jugador.estaVivo; ++f) {
+        if (f % 300 == 0) {
+            const float a = 0.9f * static_cast<float>(f / 300);
+            joystick->setAxes(std::sin(a), std::cos(a));
+        }
+        jugador.isShoot = true;
+        const auto& objetos = partida.world.objects();
+        const std::size_t cuantos = objetos.size();
+        const engine::GameObject* ultimo = objetos.back().get();
+        const long antes = asignaciones.load();
+        contando = true;
+        partida.world.step();
+        contando = false;
+        const long n = asignaciones.load() - antes;
+        // A frame that makes or frees objects (a bot's new hull as it comes back, a floating
+        // damage label) is not a steady one.
+        if (objetos.size() != cuantos || objetos.back().get() != ultimo) {
+            ++framesQueCrean;
+            continue;
+        }
+        if (n == 0) continue;
+        ++framesQueAsignan;
+        peor = std::max(peor, n);
+        if (framesQueAsignan <= 20) primeros += " " + std::to_string(f) + ":" + std::to_string(n);
+    }
+    EXPECT_EQ(framesQueAsignan, 0) << "the worst allocated " << peor << " times; frame:count" << primeros;
+    EXPECT_GT(f, 60 * 60) << "the match lasted over a minute";
+    EXPECT_LT(framesQueCrean, f / 100) << "nearly every frame counted is a steady one";
+    EXPECT_GT(jugador.auxNumDisparos, 20) << "the ship kept firing";
 }
 
 }  // namespace

@@ -7,7 +7,13 @@
 
 namespace engine {
 
+Component::Component() { calls_.reserve(kPendingCallsKept); }
+
 Component::~Component() = default;
+
+void Component::fixedUpdate() { frameWork_ &= ~kFixedUpdateWork; }
+void Component::update() { frameWork_ &= ~kUpdateWork; }
+void Component::lateUpdate() { frameWork_ &= ~kLateUpdateWork; }
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -3,6 +3,7 @@
 // order, able to schedule delayed and repeating calls of its own methods and to run
 // waiting routines.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@ class Collider;
 class World;
 struct Collision;
 
+// The per-frame callbacks, as bits.
+enum FrameWork : std::uint8_t { kFixedUpdateWork = 1, kUpdateWork = 2, kLateUpdateWork = 4 };
+
 class Component {
 public:
-    Component() = default;
+    Component();
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -71,9 +75,11 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The defaults do nothing, and the first call of one takes the component off the frame's
+    // list for that callback: the frame loop walks only components with work in it.
+    virtual void fixedUpdate();
+    virtual void update();
+    virtual void lateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -97,6 +103,10 @@ private:
     bool enableDelivered_ = false;  // onEnable ran and onDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    // The per-frame callbacks not yet found to be the do-nothing defaults.
+    std::uint8_t frameWork_ = kFixedUpdateWork | kUpdateWork | kLateUpdateWork;
+    // Room for this many pending calls is kept from the start, so scheduling in a frame does not allocate.
+    static constexpr std::size_t kPendingCallsKept = 8;
     std::vector<std::uint32_t> calls_;  // slots of this component's pending delayed calls
     LifeToken life_ = std::make_shared<const bool>(true);
 };

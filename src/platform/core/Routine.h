@@ -32,6 +32,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
+
+        // A routine's frame comes from the frames of routines that ended (same size, same thread),
+        // so starting a routine in a frame allocates nothing once one like it has run.
+        static void* operator new(std::size_t bytes);
+        static void operator delete(void* frame, std::size_t bytes) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

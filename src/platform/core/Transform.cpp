@@ -22,9 +22,13 @@ std::uint64_t Transform::treeChangeCount() { return treeChangeCounter; }
 void Transform::noteTreeChange() { ++treeChangeCounter; }
 
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+    const std::uint64_t now = version();
+    if (worldVersion_ == now) return world_;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    worldVersion_ = now;
+    return world_;
 }
 
 Vec3 Transform::position() const {
@@ -35,7 +39,14 @@ void Transform::setPosition(const Vec3& position) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    const std::uint64_t now = version();
+    if (rotationVersion_ == now) return worldRotation_;
+    worldRotation_ = parent_->rotation() * localRotation_;
+    rotationVersion_ = now;
+    return worldRotation_;
+}
 
 void Transform::setRotation(const Quat& rotation) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
@@ -162,6 +173,12 @@ void Transform::touch() { version_ = nextVersion(); }
 std::uint64_t Transform::version() const {
     std::uint64_t v = version_;
     for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->version_);
+    return v;
+}
+
+std::uint64_t Transform::versionBelow(const Transform& top) const {
+    std::uint64_t v = 0;
+    for (const Transform* t = this; t && t != &top; t = t->parent_) v = std::max(v, t->version_);
     return v;
 }
 

@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object, relative to its parent, and the object tree.
 // Every object has exactly one Transform, owned by its GameObject.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -69,10 +70,14 @@ public:
     // Moves this transform to the end of its parent's children: the UI draws it over its siblings.
     void setAsLastSibling();
 
+    // Kept until this transform or an ancestor moves.
     glm::mat4 localToWorld() const;
 
     // Changes whenever this transform or an ancestor moves; lets other systems skip unchanged poses.
     std::uint64_t version() const;
+    // Changes whenever this transform or an ancestor below `top` moves, that is whenever its pose
+    // against `top` may have changed (`top` itself, and what is above it, do not count).
+    std::uint64_t versionBelow(const Transform& top) const;
     // Grows whenever any transform anywhere changes; equal readings mean nothing moved between them.
     static std::uint64_t changeCount();
     // Grows whenever any object anywhere is activated or deactivated, gains a component or has one
@@ -95,6 +100,12 @@ private:
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     std::uint64_t version_ = 0;
+    // The world matrix and rotation as last worked out, and the version they were worked out at.
+    static constexpr std::uint64_t kNotWorkedOut = UINT64_MAX;
+    mutable glm::mat4 world_{1.0f};
+    mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t worldVersion_ = kNotWorkedOut;
+    mutable std::uint64_t rotationVersion_ = kNotWorkedOut;
 };
 
 }  // namespace engine

@@ -162,6 +162,13 @@ public:
     void stopRoutinesOfObject(const GameObject& object);
 
 private:
+    // Time comparisons allow for the rounding of summed frame times (60 frames of 1/60 s).
+    static constexpr double kTimeEpsilon = 1e-9;
+    // Room kept from the start in the lists a frame fills, so a busy frame does not allocate.
+    static constexpr std::size_t kStartsKept = 1024;    // components waiting for their start
+    static constexpr std::size_t kCallsKept = 4096;     // pending delayed calls
+    static constexpr std::size_t kRoutinesKept = 256;   // running routines
+
     struct ScheduledCall {
         Component* owner = nullptr;
         MethodKey key;
@@ -194,9 +201,12 @@ private:
     void runStarts();
     void runFixedSteps();
     template <class F>
-    void forEachRunnable(const char* what, F&& callback);
+    void forEachRunnable(std::vector<Component*>& list, std::uint8_t work, const char* what, F&& callback);
     template <class F>
-    void forEachSystem(F&& callback);
+    void forEachSystem(F&& callback) {
+        // By index: a hook may create a system on first use, which grows the list.
+        for (std::size_t i = 0; i < systems_.size(); ++i) callback(*systems_[i].second);
+    }
     void runDueCalls();
     void runDueRoutines();
     bool routineDue(const Routine::promise_type& promise) const;
@@ -221,7 +231,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextCreationOrder_ = 0;
     std::vector<Component*> components_;   // registration order; freed ones are dropped as they go
+    // Those of them not yet found idle in each per-frame callback, in the same order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> starting_;  // the pass of starts being run
     int deferDepth_ = 0;
     std::vector<Component*> deferred_;
     std::vector<Handle<GameObject>> destroyQueue_;
@@ -235,6 +248,7 @@ private:
     std::uint64_t passStartOrder_ = UINT64_MAX;
 
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    std::vector<std::unique_ptr<RunningRoutine>> spareRoutines_;  // records of ended routines
     RoutineId nextRoutineId_ = 1;
     std::vector<RoutineId> resuming_;  // routines being resumed now, innermost last
 

@@ -15,8 +15,9 @@ namespace engine {
 namespace {
 
 constexpr float kDefaultGravity = -9.81f;     // m/s², along y
-constexpr float kContactSlop = 0.01f;         // m: a manifold point nearer than this counts as touching
 constexpr float kMinimumSize = 1.0e-4f;       // m: smallest radius or half extent Bullet is given
+constexpr std::size_t kBodiesKept = 1024;     // room kept for enabled bodies
+constexpr std::size_t kCollidersKept = 4096;  // room kept for colliders of their own, and touches
 // Continuous detection sweeps a sphere of this part of the body's smallest half extent along
 // each step's motion, once the step moves the body farther than that radius. (Bullet's own
 // continuous detection handles only convex body shapes, and a body here is a compound.)
@@ -128,6 +129,13 @@ Physics::Impl::Impl(World& w) : world(w), placeholderShape(kMinimumSize) {
     dynamics.setGravity(btVector3(0.0f, kDefaultGravity, 0.0f));
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setForceUpdateAllAabbs(false);  // sync() updates what moved
+    // Room for a match's bodies and colliders, so switching pooled ones on in a frame does not allocate.
+    activeBodies.reserve(kBodiesKept);
+    claiming.reserve(kBodiesKept);
+    dirtyBodies.reserve(kBodiesKept);
+    ownObjects.reserve(kCollidersKept);
+    dirtyColliders.reserve(kCollidersKept);
+    dispatcher.triggerTouches.reserve(kCollidersKept);
 }
 
 Physics::Impl::~Impl() {
@@ -324,7 +332,7 @@ void Physics::Impl::rebuild(BodyRecord& body) {
         for (ColliderRecord* solid : body.solids) {
             solid->childIndex = body.compound->getNumChildShapes();
             body.compound->addChildShape(toBody * colliderPose(*solid->component), solid->shape.get());
-            solid->syncedVersion = solid->component->transform().version();
+            solid->syncedVersion = solid->transform->versionBelow(*body.transform);
         }
     }
     body.tag.placeholder = !body.compound;
@@ -381,11 +389,12 @@ void Physics::Impl::syncBody(BodyRecord& body) {
         body.syncedVersion = version;
         moved = true;
     }
-    // Colliders on children may have moved against the body.
+    // Colliders on children are re-posed only when they moved against the body: the body's own
+    // moves carry them along.
     for (ColliderRecord* solid : body.solids) {
         const Transform& own = *solid->transform;
         if (&own == &transform) continue;
-        const std::uint64_t version = own.version();
+        const std::uint64_t version = own.versionBelow(transform);
         if (version == solid->syncedVersion) continue;
         const btTransform toBody = body.body->getWorldTransform().inverse();
         body.compound->updateChildTransform(solid->childIndex, toBody * colliderPose(*solid->component), true);
@@ -452,22 +461,30 @@ void Physics::Impl::collectContacts() {
         for (int j = 0; j < manifold.getNumContacts() && !touching; ++j)
             if (manifold.getContactPoint(j).getDistance() < kContactSlop) touching = &manifold.getContactPoint(j);
         if (!touching) continue;
-        ColliderRecord* a = colliderAt(manifold.getBody0(), touching->m_index0);
-        ColliderRecord* b = colliderAt(manifold.getBody1(), touching->m_index1);
-        if (!a || !b || !a->enabled || !b->enabled) continue;
-        ContactTracker::Touch touch;
-        touch.idA = a->id;
-        touch.idB = b->id;
-        touch.a = a->component;
-        touch.b = b->component;
-        touch.bodyA = a->owner ? a->owner->component : nullptr;
-        touch.bodyB = b->owner ? b->owner->component : nullptr;
-        touch.trigger = a->component->isTrigger() || b->component->isTrigger();
-        touch.pointOnA = toVec(touching->getPositionWorldOnA());
-        touch.pointOnB = toVec(touching->getPositionWorldOnB());
-        touch.normalOnB = toVec(touching->m_normalWorldOnB);
-        contacts.add(touch);
+        const ColliderRecord* a = colliderAt(manifold.getBody0(), touching->m_index0);
+        const ColliderRecord* b = colliderAt(manifold.getBody1(), touching->m_index1);
+        if (a && b) addTouch(*a, *b, touching);
     }
+    for (const Dispatcher::TriggerTouch& touch : dispatcher.triggerTouches) addTouch(*touch.a, *touch.b, nullptr);
+    dispatcher.triggerTouches.clear();
+}
+
+void Physics::Impl::addTouch(const ColliderRecord& a, const ColliderRecord& b, const btManifoldPoint* point) {
+    if (!a.enabled || !b.enabled) return;
+    ContactTracker::Touch touch;
+    touch.idA = a.id;
+    touch.idB = b.id;
+    touch.a = a.component;
+    touch.b = b.component;
+    touch.bodyA = a.owner ? a.owner->component : nullptr;
+    touch.bodyB = b.owner ? b.owner->component : nullptr;
+    touch.trigger = a.component->isTrigger() || b.component->isTrigger();
+    if (point) {
+        touch.pointOnA = toVec(point->getPositionWorldOnA());
+        touch.pointOnB = toVec(point->getPositionWorldOnB());
+        touch.normalOnB = toVec(point->m_normalWorldOnB);
+    }
+    contacts.add(touch);
 }
 
 // ---------------------------------------------------------------- Physics

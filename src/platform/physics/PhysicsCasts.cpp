@@ -1,6 +1,5 @@
 // Ray and sphere casts, and the sweep that keeps a continuous body from passing through what
 // it meets in one step.
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
@@ -21,15 +20,7 @@ bool onLayers(const ColliderRecord& collider, LayerMask layers) {
 
 // Whether two convex shapes overlap (touching does not count).
 bool penetrates(const btConvexShape& a, const btTransform& whereA, const btConvexShape& b, const btTransform& whereB) {
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
-    btGjkPairDetector detector(&a, &b, &simplex, &depth);
-    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
-    input.m_transformA = whereA;
-    input.m_transformB = whereB;
-    btPointCollector closest;
-    detector.getClosestPoints(input, closest, nullptr);
-    return !closest.m_hasResult || closest.m_distance < 0.0f;
+    return within(a, whereA, b, whereB, 0.0f);
 }
 
 btTransform worldPose(const ColliderRecord& collider) {
@@ -251,6 +242,20 @@ private:
 };
 
 }  // namespace
+
+bool within(const btConvexShape& a, const btTransform& whereA, const btConvexShape& b, const btTransform& whereB,
+            btScalar reach) {
+    // The closest-point search alone answers it: it finds no closest points when the shapes
+    // overlap, and how deep they overlap (the depth solver's work) does not matter here.
+    btVoronoiSimplexSolver simplex;
+    btGjkPairDetector detector(&a, &b, &simplex, nullptr);
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_transformA = whereA;
+    input.m_transformB = whereB;
+    btPointCollector closest;
+    detector.getClosestPoints(input, closest, nullptr);
+    return !closest.m_hasResult || closest.m_distance < reach;
+}
 
 btVector3 Physics::Impl::clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to) {
     if (body.ccdRadius <= 0.0f || from.distance2(to) <= body.ccdRadius * body.ccdRadius) return to;

@@ -17,6 +17,9 @@
 
 namespace engine {
 
+// m: colliders nearer than this count as touching.
+constexpr float kContactSlop = 0.01f;
+
 inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
@@ -24,7 +27,6 @@ inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 struct BodyRecord;
 struct ColliderRecord;
 
-// What a Bullet collision object stands for: its user pointer.
 // What a Bullet collision object stands for: its user pointer.
 struct ObjectTag {
     BodyRecord* body = nullptr;          // the body it is, or the body a trigger follows
@@ -86,13 +88,36 @@ struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
 };
 
+// Whether two convex shapes lie nearer than `reach` (overlapping shapes always do).
+bool within(const btConvexShape& a, const btTransform& whereA, const btConvexShape& b, const btTransform& whereB,
+            btScalar reach);
+
+// Bullet's dispatcher, except for pairs with a trigger: a trigger needs to know only whether it
+// touches, so such a pair gets a yes/no test of its own instead of Bullet's contact points
+// (which, for overlapping shapes, would go through the penetration-depth solver).
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    explicit Dispatcher(btCollisionConfiguration* configuration);
+
+    // The touching collider pairs with a trigger that this step's narrow phase found, in order.
+    struct TriggerTouch {
+        ColliderRecord* a;
+        ColliderRecord* b;
+    };
+    std::vector<TriggerTouch> triggerTouches;
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    void touchTrigger(const btCollisionObject& first, const btCollisionObject& second);
+};
+
 struct Physics::Impl {
     explicit Impl(World& w);
     ~Impl();
 
     World& world;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
@@ -136,6 +161,7 @@ struct Physics::Impl {
     void readBack(BodyRecord& body);
     btVector3 clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to);
     void collectContacts();
+    void addTouch(const ColliderRecord& a, const ColliderRecord& b, const btManifoldPoint* point);
 };
 
 }  // namespace engine

@@ -58,6 +58,12 @@ struct AnimationClip {
 
 class Animation final : public Component {
 public:
+    // Room for the playing clip's name, made with the component: an effect's first play in a
+    // match then copies its name without allocating.
+    static constexpr std::size_t kClipNameRoom = 47;
+
+    Animation() { current_.name.reserve(kClipNameRoom); }
+
     std::vector<AnimationClip> clips;
     std::string defaultClip;        // "" = the first clip
     bool playAutomatically = true;  // when enabled

@@ -12,9 +12,8 @@ constexpr int kOrdenChapoteo = 1;  // on the water, under the hulls
 
 }  // namespace
 
-void ChapoteoBala::start() {
-    proyectil_ = gameObject().getComponent<PolygonProjectileScript>();
-    engine::GameObject& chapoteo = world().createObject("chapoteo");
+void ChapoteoBala::preparaChapoteo(engine::World& world) {
+    engine::GameObject& chapoteo = world.createObject("chapoteo");
     auto& animacion = chapoteo.addComponent<engine::Animation>();
     animacion.clips.push_back({"chapoteo", kDuracionSegundos});
     animacion.playAutomatically = false;
@@ -23,6 +22,8 @@ void ChapoteoBala::start() {
     dibujo.sortingOrder = kOrdenChapoteo;
     chapoteo_ = chapoteo.handle();
 }
+
+void ChapoteoBala::start() { proyectil_ = gameObject().getComponent<PolygonProjectileScript>(); }
 
 void ChapoteoBala::onEnable() { mostrado_ = false; }
 

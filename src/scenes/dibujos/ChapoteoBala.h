@@ -9,13 +9,20 @@
 
 class PolygonProjectileScript;
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
 
 namespace dibujos {
 
 class ChapoteoBala final : public engine::Component {
 public:
     static constexpr float kDuracionSegundos = 0.9f;
+
+    // Makes the splash's own object; called as the ball is built, so that a pool filled up
+    // front makes every splash before the match runs.
+    void preparaChapoteo(engine::World& world);
 
 protected:
     void start() override;

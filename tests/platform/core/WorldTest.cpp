@@ -159,6 +159,49 @@ TEST(World, DisabledComponentGetsNoUpdates) {
     EXPECT_TRUE(journal.has("a.update"));
 }
 
+// Works only late in the frame; what it inherits does the rest, or nothing.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(Journal& journal) : journal_(journal) {}
+    void lateUpdate() override { journal_.add(*this, "lateUpdate"); }
+
+private:
+    Journal& journal_;
+};
+class LateAndEarly final : public LateOnly {
+public:
+    explicit LateAndEarly(Journal& journal) : LateOnly(journal), journal_(journal) {}
+    void update() override { journal_.add(*this, "update"); }
+
+private:
+    Journal& journal_;
+};
+
+// The frame skips components with nothing to do in a callback; the others keep their order
+// frame after frame, whether their work is their own or inherited, and one that was off rejoins.
+TEST(World, EachCallbackRunsItsWorkersInCreationOrderWhateverTheIdleOnesBetween) {
+    World world;
+    Journal journal;
+    auto& a = world.createObject("a").addComponent<Recorder>(journal);
+    world.createObject("idle").addComponent<Component>();
+    world.createObject("b").addComponent<LateOnly>(journal);
+    world.createObject("c").addComponent<LateAndEarly>(journal);
+    a.setEnabled(false);
+    fixtures::avanzarFrames(world, 2);
+    a.setEnabled(true);
+    journal.lines.clear();
+    for (int frame = 0; frame < 2; ++frame) {
+        fixtures::avanzarFrames(world, 1);
+        std::vector<std::string> frameLines;
+        for (const auto& line : journal.lines)
+            if (line.find("fixed") == std::string::npos && line.find("start") == std::string::npos) frameLines.push_back(line);
+        EXPECT_EQ(frameLines, (std::vector<std::string>{"a.update", "c.update", "a.lateUpdate", "b.lateUpdate",
+                                                        "c.lateUpdate"}))
+            << "frame " << frame;
+        journal.lines.clear();
+    }
+}
+
 TEST(World, FindSeesOnlyActiveObjectsInCreationOrder) {
     World world;
     GameObject& hidden = world.createObject("Jugador");

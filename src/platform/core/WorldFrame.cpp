@@ -1,0 +1,123 @@
+// The frame loop: posted events, physics steps, start, update, lateUpdate, and the
+// application's pause and quit.
+#include "platform/core/Component.h"
+#include "platform/core/World.h"
+
+namespace engine {
+namespace {
+
+// A window that stalls does not try to catch up more physics than this in one frame.
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+}  // namespace
+
+void World::applicationPause(bool paused) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && !c->destroyed_) guarded(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
+    }
+}
+
+void World::applicationQuit() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && !c->destroyed_) guarded(*c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
+    }
+}
+
+void World::step() { step(1.0 / device_.effectiveFrameRate()); }
+
+void World::runFor(double seconds, const std::function<bool()>& stop) {
+    const auto frames = std::llround(seconds * device_.effectiveFrameRate());
+    for (long long i = 0; i < frames; ++i) {
+        step();
+        if (stop && stop()) return;
+    }
+}
+
+void World::post(std::function<void()> event) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(event));
+}
+
+void World::step(double seconds) {
+    inFrame_ = true;
+    time_.unscaledDeltaTime_ = seconds;
+    time_.unscaledTime_ += seconds;
+    time_.deltaTime_ = static_cast<double>(seconds) * time_.timeScale_;
+    time_.time_ += time_.deltaTime_;
+    ++time_.frameCount_;
+
+    {
+        std::lock_guard lock(postedMutex_);
+        delivering_.swap(posted_);  // both keep their capacity: no allocation once warmed up
+    }
+    for (auto& event : delivering_) {
+        try {
+            event();
+        } catch (const std::exception& error) {
+            log_.error(std::string("exception in a posted event: ") + error.what());
+        } catch (...) {
+            log_.error("exception in a posted event: unknown exception");
+        }
+    }
+    delivering_.clear();
+
+    runFixedSteps();
+    forEachSystem([](WorldSystem& system) { system.readInput(); });
+    runStarts();
+    forEachRunnable(updaters_, kUpdateWork, "update", [](Component& c) { c.update(); });
+    runDueCalls();
+    runDueRoutines();
+    forEachRunnable(lateUpdaters_, kLateUpdateWork, "lateUpdate", [](Component& c) { c.lateUpdate(); });
+    inFrame_ = false;  // from here on nothing walks the component list
+    processDestructions();
+    processSceneLoads();
+    forEachSystem([](WorldSystem& system) { system.draw(); });
+}
+
+void World::runStarts() {
+    // Swapped, not moved: both lists keep their room, so starts allocate nothing once warmed up.
+    while (!pendingStart_.empty()) {
+        starting_.swap(pendingStart_);
+        for (Component* c : starting_) {
+            if (c->started_ || c->destroyed_ || !c->enableDelivered_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            guarded(*c, "start", [c] { c->start(); });
+        }
+        starting_.clear();
+    }
+}
+
+template <class F>
+void World::forEachRunnable(std::vector<Component*>& list, std::uint8_t work, const char* what, F&& callback) {
+    const size_t count = list.size();  // components added during the walk wait for the next frame
+    bool idle = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c->started_ || c->destroyed_ || !c->enableDelivered_) continue;
+        guarded(*c, what, [&] { callback(*c); });
+        idle |= (c->frameWork_ & work) == 0;
+    }
+    // Those that ran the do-nothing default leave the list, keeping the others' order.
+    if (idle) std::erase_if(list, [work](const Component* c) { return (c->frameWork_ & work) == 0; });
+}
+
+void World::runFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::kFixedDeltaTime - kTimeEpsilon) {
+        fixedAccumulator_ -= Time::kFixedDeltaTime;
+        if (++steps > kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0.0;
+            break;
+        }
+        runStarts();
+        forEachRunnable(fixedUpdaters_, kFixedUpdateWork, "fixedUpdate", [](Component& c) { c.fixedUpdate(); });
+        forEachSystem([](WorldSystem& system) { system.fixedStep(Time::kFixedDeltaTime); });
+    }
+}
+
+}  // namespace engine

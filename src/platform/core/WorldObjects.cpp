@@ -1,0 +1,255 @@
+// Object lifetime: creation, templates, activation and the callbacks it delivers, and
+// destruction at the end of the frame.
+#include <unordered_set>
+
+#include "platform/core/Component.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    object.creationOrder_ = nextCreationOrder_++;
+    if (parent) object.transform().setParent(parent, false);
+    return object;
+}
+
+void World::buildDeferred(const std::function<void()>& build) {
+    ++deferDepth_;
+    try {
+        build();
+    } catch (...) {
+        if (--deferDepth_ == 0) flushDeferred();
+        throw;
+    }
+    if (--deferDepth_ == 0) flushDeferred();
+}
+
+GameObject* World::instantiate(std::string_view templateName, const Vec3& position, const Quat& rotation,
+                               Transform* parent) {
+    const TemplateBuilder* builder = templates_.find(templateName);
+    if (!builder) {
+        log_.error("instantiate: no template named \"" + std::string(templateName) + "\"");
+        return nullptr;
+    }
+    GameObject* root = nullptr;
+    buildDeferred([&] {
+        root = &(*builder)(*this);
+        if (parent) root->transform().setParent(parent, false);
+        root->transform().setPosition(position);
+        root->transform().setRotation(rotation);
+    });
+    return root;
+}
+
+void World::destroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    refreshDestroyPending(object);
+    destroyQueue_.push_back(object.handle());
+}
+
+void World::refreshDestroyPending(GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    refreshDestroyPending(object, parent && parent->gameObject().destroyPending_);
+}
+
+void World::refreshDestroyPending(GameObject& object, bool parentPending) {
+    // Pending follows the tree: a child moved out from under a doomed parent is spared.
+    object.destroyPending_ = object.destroyRequested_ || parentPending;
+    for (Transform* child : object.transform().children()) refreshDestroyPending(child->gameObject(), object.destroyPending_);
+}
+
+void World::keepAcrossLoads(GameObject& object) { object.transform().root()->gameObject().keepAcrossLoads_ = true; }
+
+bool World::keptAcrossLoads(const GameObject& object) const {
+    const Transform* t = &object.transform();
+    while (t->parent()) t = t->parent();
+    return t->gameObject().keepAcrossLoads_;
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (const auto& object : objects_)
+        if (object->activeInHierarchy_ && !object->destroyPending_ && object->name_ == name) return object.get();
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& object : objects_)
+        if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag_ == tag) return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_)
+        if (object->activeInHierarchy_ && !object->destroyPending_ && object->tag_ == tag) found.push_back(object.get());
+    return found;
+}
+
+void World::collectTree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) collectTree(child->gameObject(), out);
+}
+
+void World::registerComponent(Component& component) {
+    components_.push_back(&component);
+    fixedUpdaters_.push_back(&component);
+    updaters_.push_back(&component);
+    lateUpdaters_.push_back(&component);
+    if (deferDepth_ > 0) {
+        component.awakePending_ = true;
+        deferred_.push_back(&component);
+    } else if (component.gameObject().activeInHierarchy()) {
+        wake(component);
+    }
+}
+
+void World::wake(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        guarded(component, "awake", [&] { component.awake(); });
+    }
+    if (component.enabled_ && component.gameObject().activeInHierarchy() && !component.destroyed_)
+        deliverEnable(component, true);
+}
+
+void World::deliverEnable(Component& component, bool enable) {
+    if (component.enableDelivered_ == enable) return;
+    component.enableDelivered_ = enable;
+    if (enable) {
+        if (!component.started_) pendingStart_.push_back(&component);
+        guarded(component, "onEnable", [&] { component.onEnable(); });
+    } else {
+        guarded(component, "onDisable", [&] { component.onDisable(); });
+    }
+    forEachSystem([&](WorldSystem& system) { system.componentActivated(component, enable); });
+}
+
+void World::flushDeferred() {
+    std::vector<Component*> woken = std::move(deferred_);
+    deferred_.clear();
+    for (Component* c : woken) c->awakePending_ = false;
+    // Every awake before any onEnable, so nothing sees a half-built scene.
+    for (Component* c : woken) {
+        if (c->destroyed_ || c->awoken_ || !c->gameObject().activeInHierarchy()) continue;
+        c->awoken_ = true;
+        guarded(*c, "awake", [c] { c->awake(); });
+    }
+    for (Component* c : woken)
+        if (c->awoken_ && !c->destroyed_ && c->enabled_ && c->gameObject().activeInHierarchy())
+            deliverEnable(*c, true);
+}
+
+void World::refreshActivation(GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    propagateActivation(object, parent ? parent->gameObject().activeInHierarchy_ : true);
+}
+
+void World::propagateActivation(GameObject& object, bool parentActive) {
+    const bool active = object.activeSelf_ && parentActive;
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    if (!active) stopRoutinesOfObject(object);
+    // By index over the count at the start: callbacks may add components (those wake on their
+    // own) but none is freed before the end of the frame. Nothing is allocated here.
+    const std::size_t count = object.components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = object.components_[i].get();
+        if (c->awakePending_ || c->destroyed_) continue;
+        if (!active) {
+            deliverEnable(*c, false);
+        } else if (!c->awoken_) {
+            wake(*c);
+        } else if (c->enabled_ && object.activeInHierarchy_) {
+            deliverEnable(*c, true);
+        }
+    }
+    const auto& children = object.transform().children();  // a callback may reparent: re-read the size
+    for (std::size_t i = 0; i < children.size(); ++i)
+        propagateActivation(children[i]->gameObject(), object.activeInHierarchy_);
+}
+
+void World::componentEnabledChanged(Component& component) {
+    if (!component.awoken_ || component.destroyed_ || !component.gameObject().activeInHierarchy()) return;
+    deliverEnable(component, component.enabled_);
+}
+
+void World::sendToComponents(GameObject& object, const char* what, const std::function<void(Component&)>& callback) {
+    // By index over the count at the start: a callback may add components (they wait for the next
+    // message), and none is freed before the end of the frame. Nothing is allocated here.
+    const std::size_t count = object.components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ && !c.destroyed_) guarded(c, what, [&] { callback(c); });
+    }
+}
+
+void World::processDestructions() {
+    while (!destroyQueue_.empty()) {
+        const std::vector<Handle<GameObject>> doomed = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (const auto& handle : doomed)
+            if (GameObject* object = handle.get(); object && object->destroyRequested_) destroyNow(*object);
+    }
+}
+
+void World::destroyNow(GameObject& object) {
+    // Callbacks may add children or components to the dying tree: walk it again until no object
+    // is left without its callbacks, and walk component lists by index.
+    std::unordered_set<GameObject*> told;
+    std::vector<GameObject*> retiring;
+    for (;;) {
+        std::vector<GameObject*> tree;
+        collectTree(object, tree);
+        std::vector<GameObject*> fresh;
+        for (GameObject* o : tree)
+            if (told.insert(o).second) fresh.push_back(o);
+        if (fresh.empty()) break;
+        // Components added by these callbacks are freed with the rest but told nothing.
+        std::vector<std::size_t> counts;
+        for (GameObject* o : fresh) counts.push_back(o->components_.size());
+        for (std::size_t k = 0; k < fresh.size(); ++k) {
+            GameObject* o = fresh[k];
+            o->destroyPending_ = true;
+            if (!o->activeInHierarchy_) continue;
+            stopRoutinesOfObject(*o);
+            for (std::size_t i = 0; i < counts[k]; ++i)
+                if (o->components_[i]->awoken_) deliverEnable(*o->components_[i], false);
+        }
+        for (std::size_t k = 0; k < fresh.size(); ++k)
+            for (std::size_t i = 0; i < counts[k]; ++i) {
+                Component& c = *fresh[k]->components_[i];
+                if (c.awoken_ && !c.destroyed_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+            }
+        retiring.insert(retiring.end(), fresh.begin(), fresh.end());
+    }
+    if (Transform* parent = object.transform().parent()) parent->detachChild(object.transform());
+    retireObjects(retiring);
+}
+
+void World::retireObjects(const std::vector<GameObject*>& objects) {
+    for (GameObject* o : objects) {
+        forEachSystem([o](WorldSystem& system) { system.objectDestroyed(*o); });
+        for (const auto& c : o->components_) {
+            Component& component = *c;
+            component.cancelInvoke();
+            stopRoutinesOf(component);
+            component.destroyed_ = true;
+            component.life_.reset();
+            std::erase(pendingStart_, &component);
+        }
+        o->life_.reset();
+    }
+    // Drop the freed components from the frame's lists while they can still be read, then the objects.
+    const auto freed = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, freed);
+    std::erase_if(fixedUpdaters_, freed);
+    std::erase_if(updaters_, freed);
+    std::erase_if(lateUpdaters_, freed);
+    for (GameObject* o : objects) o->retired_ = true;
+    std::erase_if(objects_, [](const auto& o) { return o->retired_; });
+}
+
+}  // namespace engine
