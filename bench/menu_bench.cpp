@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "menu/BotonesMenu.h"
 #include "menu/BuscaObjeto.h"
@@ -18,26 +16,7 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/Escenas.h"
 #include "state/NombresEscenas.h"
-
-namespace {
-long asignaciones = 0;  // operator new calls since the program started (one thread)
-}  // namespace
-
-void* operator new(std::size_t bytes) {
-    ++asignaciones;
-    if (void* memoria = std::malloc(bytes ? bytes : 1)) return memoria;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
-    ++asignaciones;
-    return std::malloc(bytes ? bytes : 1);
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memoria) noexcept { std::free(memoria); }
-void operator delete(void* memoria, std::size_t) noexcept { std::free(memoria); }
-void operator delete(void* memoria, const std::nothrow_t&) noexcept { std::free(memoria); }
-#pragma GCC diagnostic pop
+#include "fixtures/CuentaAsignaciones.h"
 
 namespace {
 
@@ -48,9 +27,7 @@ constexpr int kFramesVaivenBarrido = 4 * 400 / 12 + 4;
 class CuentaAsignaciones {
 public:
     void frame(engine::World& world) {
-        const long antes = asignaciones;
-        world.step();
-        const long hechas = asignaciones - antes;
+        const long hechas = cuentaAsignaciones::durante([&] { world.step(); });
         total_ += hechas;
         maximo_ = std::max(maximo_, hechas);
     }

@@ -4,11 +4,8 @@
 // (`draw_allocs_per_frame`, the window's draw called by itself after the timed frames).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <numbers>
 #include <vector>
 
@@ -23,25 +20,7 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/Escenas.h"
 #include "state/NombresEscenas.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process is counted; the benchmarks read the count around frames.
-// None of these is inlined: the compiler would take the malloc and free inside for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "fixtures/CuentaAsignaciones.h"
 
 namespace {
 
@@ -70,12 +49,12 @@ bool abreVentana(engine::World& world, benchmark::State& state) {
 template <class Frame>
 void mideFrames(benchmark::State& state, engine::World& world, Frame&& frame) {
     for (int i = 0; i < 3; ++i) frame();  // caches filled, pictures uploaded
-    const long antes = gAllocations.load();
-    for (auto _ : state) frame();
-    const long enFrames = gAllocations.load() - antes;
-    const long antesDibujo = gAllocations.load();
-    for (int i = 0; i < kFramesSoloDibujo; ++i) world.system<engine::Window>().draw();
-    const long enDibujo = gAllocations.load() - antesDibujo;
+    const long enFrames = cuentaAsignaciones::durante([&] {
+        for (auto _ : state) frame();
+    });
+    const long enDibujo = cuentaAsignaciones::durante([&] {
+        for (int i = 0; i < kFramesSoloDibujo; ++i) world.system<engine::Window>().draw();
+    });
     state.counters["allocs_per_frame"] =
         static_cast<double>(enFrames) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["draw_allocs_per_frame"] = static_cast<double>(enDibujo) / kFramesSoloDibujo;

@@ -4,33 +4,12 @@
 // call of operator new while a counted frame runs.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "fixtures/CuentaAsignaciones.h"
 
 #include "MundoBots.h"
 #include "match/GenerardorDisparosController.h"
 
-namespace {
-std::atomic<long> asignaciones{0};
-std::atomic<bool> contando{false};
-}  // namespace
-
-void* operator new(std::size_t bytes) {
-    if (contando.load(std::memory_order_relaxed)) asignaciones.fetch_add(1, std::memory_order_relaxed);
-    if (void* memoria = std::malloc(bytes ? bytes : 1)) return memoria;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
-    if (contando.load(std::memory_order_relaxed)) asignaciones.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(bytes ? bytes : 1);
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memoria) noexcept { std::free(memoria); }
-void operator delete(void* memoria, std::size_t) noexcept { std::free(memoria); }
-void operator delete(void* memoria, const std::nothrow_t&) noexcept { std::free(memoria); }
-#pragma GCC diagnostic pop
+using cuentaAsignaciones::durante;
 
 TEST(SinAsignacionesBots, FramesOfTwentyFiveDecidingFiringBotsAllocateNothing) {
     mundoBots::Mundo mundo({.online = true, .barco = {0.0f, 0.5f, -40.0f}});
@@ -99,11 +78,7 @@ TEST(SinAsignacionesBots, FramesOfTwentyFiveDecidingFiringBotsAllocateNothing) {
     for (int s = 0; s < 10; ++s) {
         reune();
         for (int frame = 0; frame < 60; ++frame) {
-            const long antes = asignaciones.load();
-            contando = true;
-            mundo.world.step();
-            contando = false;
-            enFrames += asignaciones.load() - antes;
+            enFrames += durante([&] { mundo.world.step(); });
         }
     }
     EXPECT_EQ(enFrames, 0);

@@ -3,11 +3,10 @@
 // call of operator new while a frame runs.
 #include <gtest/gtest.h>
 
+#include "fixtures/CuentaAsignaciones.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -16,27 +15,7 @@
 #include "match/PartidaReal.h"
 #include "platform/ui/Joystick.h"
 
-namespace {
-std::atomic<long> asignaciones{0};
-std::atomic<bool> contando{false};
-}  // namespace
-
-void* operator new(std::size_t bytes) {
-    if (contando.load(std::memory_order_relaxed)) asignaciones.fetch_add(1, std::memory_order_relaxed);
-    if (void* memoria = std::malloc(bytes ? bytes : 1)) return memoria;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
-    if (contando.load(std::memory_order_relaxed)) asignaciones.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(bytes ? bytes : 1);
-}
-// The matching deletes (GCC cannot tell that these pair with the operator new above).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memoria) noexcept { std::free(memoria); }
-void operator delete(void* memoria, std::size_t) noexcept { std::free(memoria); }
-void operator delete(void* memoria, const std::nothrow_t&) noexcept { std::free(memoria); }
-#pragma GCC diagnostic pop
+using cuentaAsignaciones::durante;
 
 namespace {
 
@@ -77,11 +56,8 @@ TEST(SinAsignaciones, FramesOfAMatchWithVolleysInFlightAllocateNothing) {
     for (int tanda = 0; tanda < kTandasDeCalentamiento + 12; ++tanda) {
         mundo.generador->generaDisparo(volea, true);
         for (int frame = 0; frame < 15; ++frame) {
-            const long antes = asignaciones.load();
-            contando = true;
-            mundo.world.step();
-            contando = false;
-            if (tanda >= kTandasDeCalentamiento) enFrames += asignaciones.load() - antes;
+            const long n = durante([&] { mundo.world.step(); });
+            if (tanda >= kTandasDeCalentamiento) enFrames += n;
         }
     }
     EXPECT_EQ(enFrames, 0);
@@ -108,11 +84,8 @@ TEST(SinAsignaciones, FramesOfTheRealMatchAfterTheSpawnAllocateNothing) {
             // reserve, every bullet is fired both ways.
             joystick->setAxes(jugador.auxNumDisparos % 2 == 0 ? 1.0f : -1.0f, 0.0f);
             jugador.isShoot = true;
-            const long antes = asignaciones.load();
-            contando = cuenta;
-            partida.world.step();
-            contando = false;
-            enFrames += asignaciones.load() - antes;
+            if (cuenta) enFrames += durante([&] { partida.world.step(); });
+            else partida.world.step();
         }
         return enFrames;
     };
@@ -149,11 +122,7 @@ TEST(SinAsignaciones, NoFrameOfAWholeSeededMatchWithTwentyFiveBotsAllocates) {
         const auto& objetos = partida.world.objects();
         const std::size_t cuantos = objetos.size();
         const engine::GameObject* ultimo = objetos.back().get();
-        const long antes = asignaciones.load();
-        contando = true;
-        partida.world.step();
-        contando = false;
-        const long n = asignaciones.load() - antes;
+        const long n = durante([&] { partida.world.step(); });
         // A frame that makes or frees objects (a bot's new hull as it comes back, a floating
         // damage label) is not a steady one.
         if (objetos.size() != cuantos || objetos.back().get() != ultimo) {

@@ -3,10 +3,9 @@
 // carousel under the pointer. This program counts every call of operator new while a frame runs.
 #include <gtest/gtest.h>
 
+#include "fixtures/CuentaAsignaciones.h"
+
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "MundoMenu.h"
 #include "menu/ElementoSwipeController.h"
@@ -14,27 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
-namespace {
-std::atomic<long> asignaciones{0};
-std::atomic<bool> contando{false};
-}  // namespace
-
-void* operator new(std::size_t bytes) {
-    if (contando.load(std::memory_order_relaxed)) asignaciones.fetch_add(1, std::memory_order_relaxed);
-    if (void* memoria = std::malloc(bytes ? bytes : 1)) return memoria;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
-    if (contando.load(std::memory_order_relaxed)) asignaciones.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(bytes ? bytes : 1);
-}
-// The matching deletes (GCC cannot tell that these pair with the operator new above).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memoria) noexcept { std::free(memoria); }
-void operator delete(void* memoria, std::size_t) noexcept { std::free(memoria); }
-void operator delete(void* memoria, const std::nothrow_t&) noexcept { std::free(memoria); }
-#pragma GCC diagnostic pop
+using cuentaAsignaciones::durante;
 
 namespace {
 
@@ -48,11 +27,7 @@ long asignacionesEn(engine::World& world, int frames, F&& antes) {
     long hechas = 0;
     for (int i = 0; i < frames; ++i) {
         antes(i);
-        asignaciones = 0;
-        contando = true;
-        world.step();
-        contando = false;
-        hechas += asignaciones;
+        hechas += durante([&] { world.step(); });
     }
     return hechas;
 }
