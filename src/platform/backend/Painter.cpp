@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,24 @@ SDL_Color sdlColor(Color color) {
 std::optional<PixelCanvas::Format> canvasFormat(const SDL_PixelFormat& format) {
     if (format.BytesPerPixel != 4 || (format.Rmask | format.Gmask | format.Bmask) != 0x00FFFFFFu) return std::nullopt;
     return PixelCanvas::Format{format.Rshift, format.Gshift, format.Bshift};
+}
+
+// A graphics driver that rasterises on the CPU itself (Mesa's llvmpipe or softpipe, a machine
+// without a driver for its card) is slower than the canvas: it counts as no graphics card.
+bool rasterisesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    for (const std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (driver.find(cpu) != std::string_view::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -120,9 +139,14 @@ bool Painter::open(const Options& options, std::string& error) {
     if (!options.software) {
         impl_->renderer = SDL_CreateRenderer(impl_->window, -1,
                                              SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-        if (impl_->renderer) return true;
+        if (impl_->renderer && !rasterisesOnCpu(impl_->renderer)) return true;
+        if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+        impl_->renderer = nullptr;
     }
-    // The CPU: the canvas on the framebuffer, else SDL's own CPU renderer.
+    // The CPU: the canvas on the framebuffer, else SDL's own CPU renderer. The framebuffer is the
+    // window system's own: SDL would otherwise put it behind an OpenGL texture, which a machine
+    // without a graphics card also draws on the CPU, at several times the canvas's cost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl_->onCanvas = impl_->attachCanvas();
     if (impl_->onCanvas) return true;
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
