@@ -48,6 +48,7 @@ constexpr int kPixelesQueSeMueven = 60; // between two frames of a playing effec
 constexpr int kRestoPermitido = 12;     // pixels the finished frame may differ from the clean one
 constexpr float kAlturaViva = 0.5f, kAlturaHundida = -2.0f;  // m, a ship afloat and sunk
 constexpr float kBucle = 2.0f;          // s shown of an effect that lasts while it is on
+constexpr int kSkin = 5;                // the ship's skin
 
 std::filesystem::path carpetaTiras() { return std::filesystem::path(BROADSIDE_SCREENS_DIR) / "efectos"; }
 
@@ -64,7 +65,7 @@ int pixelesDistintos(const engine::PixelImage& a, const engine::PixelImage& b) {
 // A ship at the origin under the match camera, on a plain sea so that only the effect moves.
 class Escenario {
 public:
-    explicit Escenario(bool noche) {
+    Escenario(bool noche, bool conModelo) {
         world.device().setScreenSize(kAncho, kAlto);
         plantillasPartida::registra(world);
         engine::GameObject& camara = world.createObject("camara");
@@ -80,11 +81,18 @@ public:
         if (noche) sol.setActive(false);
 
         barco.transform().setPosition({0.0f, kAlturaViva, 0.0f});
-        auto& casco = barco.addComponent<engine::ShapeRenderer>();  // a stand-in hull the sinking replaces
-        casco.shape = engine::Shape::Capsule;
-        casco.size = {1.8f, 4.4f};
-        casco.color = paleta::kMaderaClara;
-        casco.sortingOrder = 2;
+        if (conModelo) {
+            // The ship's model as a bot carries it: its skin's drawing, which a sinking takes down.
+            engine::GameObject* modelo = world.instantiate(tablaCatalogo::nombrePlantilla(TipoSwipe::Barco, kSkin));
+            modelo->transform().setParent(&barco.transform(), false);
+        } else {
+            // A still stand-in hull, so that only the effect moves (the real one's sails sway).
+            auto& casco = barco.addComponent<engine::ShapeRenderer>();
+            casco.shape = engine::Shape::Capsule;
+            casco.size = {1.8f, 4.4f};
+            casco.color = paleta::kMaderaClara;
+            casco.sortingOrder = 2;
+        }
         for (const char* efecto : {"animDisparo", "animAfectadoFuego", "animAfectadoHielo2", "animAfectadoBrea", "animAuraCura",
                                    "animAuraLvlUp", "animAuraRevivir", "animEscudo", "animAuraTop1", "animAuraTop2",
                                    "animAuraTop3", "animMuerteNormal", "animMuerteFuego", "animMuerteHielo", "animMuerteBrea",
@@ -234,11 +242,11 @@ TEST_P(Tiras, EachEffectAndSinkingMovesOverItsTimeAndEndsClean) {
     const auto [indice, noche] = GetParam();
     const Caso c = casos()[indice];
     SCOPED_TRACE(c.nombre + (noche ? " at night" : " by day"));
-    Escenario e(noche);
-    ASSERT_TRUE(e.abierta);
-    std::vector<engine::PixelImage> cuadros{e.foto()};
     // Once over, the picture is the one before it, or the empty sea once the ship has sunk.
     const bool hundimiento = c.nombre.starts_with("animMuerte");
+    Escenario e(noche, hundimiento);
+    ASSERT_TRUE(e.abierta);
+    std::vector<engine::PixelImage> cuadros{e.foto()};
     c.empieza(e);
     // Each capture draws one frame more: the moments are kept by the world's clock.
     const double desde = e.world.time().timePrecise();

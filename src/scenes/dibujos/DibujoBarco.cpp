@@ -459,4 +459,9 @@ dibujos::EstadoBarco DibujoBarco::estado() const {
     return estado;
 }
 
-void DibujoBarco::paint(engine::DrawList& list, float seconds) const { dibujos::dibujaBarco(list, skin, estado(), seconds); }
+// A sinking ship lies under the sea: its sinking draws it going down at the surface.
+void DibujoBarco::paint(engine::DrawList& list, float seconds) const {
+    const dibujos::EstadoBarco ahora = estado();
+    if (ahora.hundimiento > 0.0f) return;
+    dibujos::dibujaBarco(list, skin, ahora, seconds);
+}

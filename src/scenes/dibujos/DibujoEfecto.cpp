@@ -3,7 +3,10 @@
 
 #include <array>
 
+#include <optional>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Animation.h"
 
 namespace dibujos {
@@ -15,6 +18,15 @@ constexpr std::array<PintorEfecto, kNumEfectos> kPintores{
     pintaMuerteNormal, pintaMuerteFuego, pintaMuerteHielo, pintaMuerteBrea, pintaMuerteTop3,
 };
 
+// The picture of the ship a sinking object hangs under: the sinking draws that hull at the sea's
+// surface while the ship itself lies under it.
+std::optional<CascoHundido> cascoDelBarco(const engine::GameObject& efecto) {
+    const engine::Transform* barco = efecto.transform().parent();
+    const DibujoBarco* dibujo = barco ? barco->gameObject().getComponentInChildren<DibujoBarco>() : nullptr;
+    if (!dibujo) return std::nullopt;
+    return CascoHundido{dibujo->skin, dibujo->estado()};
+}
+
 }  // namespace
 
 PintorEfecto pintor(Efecto efecto) { return kPintores[static_cast<std::size_t>(efecto)]; }
@@ -23,7 +35,8 @@ void DibujoEfecto::paint(engine::DrawList& list, float seconds) const {
     const auto* animacion = gameObject().getComponent<engine::Animation>();
     if (!animacion || !animacion->isPlaying() || animacion->clips.empty()) return;
     const float duracion = animacion->clips.front().lengthSeconds;
-    const Momento momento{animacion->progress() * duracion, duracion, seconds};
+    const std::optional<CascoHundido> casco = esHundimiento(efecto) ? cascoDelBarco(gameObject()) : std::nullopt;
+    const Momento momento{animacion->progress() * duracion, duracion, seconds, casco ? &*casco : nullptr};
     pintor(efecto)(list, momento);
 }
 

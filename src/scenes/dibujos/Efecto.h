@@ -4,6 +4,7 @@
 // the bow), and draws nothing once a one-shot effect has run out.
 
 #include "platform/render/DrawList.h"
+#include "scenes/dibujos/DibujoBarco.h"
 #include "scenes/dibujos/Momento.h"
 
 namespace dibujos {
@@ -20,6 +21,13 @@ enum class Efecto {
 };
 constexpr int kNumEfectos = static_cast<int>(Efecto::MuerteTop3) + 1;
 constexpr bool esHundimiento(Efecto efecto) { return efecto >= Efecto::MuerteNormal; }
+
+// The ship a sinking takes down: its skin and its state as its own picture reads it. The
+// sinking draws this hull going under in the sinking's own progress.
+struct CascoHundido {
+    int skin = 0;
+    EstadoBarco estado;
+};
 
 using PintorEfecto = void (*)(engine::DrawList& list, const Momento& momento);
 PintorEfecto pintor(Efecto efecto);

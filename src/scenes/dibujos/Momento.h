@@ -7,10 +7,13 @@
 
 namespace dibujos {
 
+struct CascoHundido;
+
 struct Momento {
     float t = 0.0f;         // s into the clip (its length once it has run to its end)
     float duracion = 1.0f;  // the clip's length, s
     float segundos = 0.0f;  // the world's time, for what moves by itself (flames, glints)
+    const CascoHundido* casco = nullptr;  // the ship a sinking takes down, when it has a picture
 
     float progreso() const { return duracion > 0.0f ? std::clamp(t / duracion, 0.0f, 1.0f) : 1.0f; }
     bool acabado() const { return t >= duracion; }
