@@ -14,6 +14,7 @@
 #include "scenes/dibujos/DibujoCaja.h"
 #include "scenes/dibujos/DibujoObjetos.h"
 #include "state/TablaCatalogo.h"
+#include "VentanaBench.h"
 
 namespace {
 
@@ -67,19 +68,10 @@ public:
 void MatchFrameOfDrawings(benchmark::State& state) {
     const bool conDibujos = state.range(0) != 0;
     engine::World world;
-    world.device().setScreenSize(1280, 720);
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.sound = false;
-    options.softwareRenderer = true;
-    if (!world.system<engine::Window>().open(options)) {
+    if (!bench::abreVentanaPartida(world, engine::Vec3{0.0f, 20.0f, -8.0f})) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    engine::GameObject& ojo = world.createObject("Main Camera");
-    ojo.transform().setPosition({0.0f, 20.0f, -8.0f});
-    ojo.transform().setRotation(engine::maths::lookRotation({0.0f, -15.0f, 7.0f}));
-    ojo.addComponent<engine::Camera>().fieldOfView = 50.0f;
     for (int i = 0; conDibujos && i < kBarcos; ++i) {
         engine::GameObject& barco = world.createObject("barco" + std::to_string(i));
         barco.transform().setPosition({static_cast<float>(i % 4 - 2) * 8.0f, 0.5f, static_cast<float>(i / 4 - 1) * 7.0f});

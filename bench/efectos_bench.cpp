@@ -13,6 +13,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "scenes/EfectosBarco.h"
 #include "scenes/dibujos/Efecto.h"
+#include "VentanaBench.h"
 
 namespace {
 
@@ -34,19 +35,10 @@ BENCHMARK(EffectPictures)->Unit(benchmark::kMicrosecond);
 
 void FrameWithEffects(benchmark::State& state) {
     engine::World world;
-    world.device().setScreenSize(1280, 720);
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.sound = false;
-    options.softwareRenderer = true;
-    if (!world.system<engine::Window>().open(options)) {
+    if (!bench::abreVentanaPartida(world, engine::Vec3{0.0f, 20.0f, -9.33f})) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    engine::GameObject& eye = world.createObject("Main Camera");
-    eye.transform().setPosition({0.0f, 20.0f, -9.33f});
-    eye.transform().setRotation(engine::maths::lookRotation(engine::Vec3(0.0f, -15.0f, 7.0f)));
-    eye.addComponent<engine::Camera>().fieldOfView = 50.0f;
     constexpr std::array<const char*, 8> kUno{"animAfectadoFuego", "animEscudo", "animAuraTop1", "animMuerteFuego",
                                               "animAfectadoHielo2", "animAfectadoBrea", "animAuraRevivir", "animDisparo"};
     const int solo = static_cast<int>(state.range(0)) - 2;  // one effect on every ship

@@ -4,22 +4,15 @@
 
 #include "scenes/dibujos/ContornoCasco.h"
 #include "scenes/dibujos/Efecto.h"
-#include "scenes/dibujos/Paleta.h"
 #include "scenes/dibujos/TrazosEfecto.h"
 
 namespace dibujos {
 namespace {
 
-using engine::Color;
-using engine::DrawList;
-using engine::Vec2;
-using namespace tiempo;
 using namespace trazos;
 
-constexpr Color kOro = paleta::rgb(0xF1C40F);
 constexpr Color kPlata = paleta::rgb(0xD5DBDF);
 constexpr Color kBronce = paleta::rgb(0xCD7F32);
-constexpr Color kBlanco = paleta::rgb(0xFFFFFF);
 constexpr Color kEscudo = paleta::rgb(0x5DADE2);
 
 constexpr int kAnillosLvlUp = 3;

@@ -4,23 +4,17 @@
 
 #include "scenes/dibujos/ContornoCasco.h"
 #include "scenes/dibujos/Efecto.h"
-#include "scenes/dibujos/Paleta.h"
 #include "scenes/dibujos/TrazosEfecto.h"
 
 namespace dibujos {
 namespace {
 
-using engine::Color;
-using engine::DrawList;
-using engine::Vec2;
-using namespace tiempo;
 using namespace trazos;
 
 constexpr Color kFogonazo = paleta::rgb(0xFFF3C4);
 constexpr Color kFogonazoBorde = paleta::rgb(0xF5B041);
 constexpr Color kHumo = paleta::rgb(0xB8BCC2);
 constexpr Color kHumoOscuro = paleta::rgb(0x4D4D4D);
-constexpr Color kBlanco = paleta::rgb(0xFFFFFF);
 constexpr Color kCura = paleta::rgb(0x2ECC71);
 constexpr Color kFuegoFuera = paleta::rgb(0xC0392B);  // the flames' red edge
 

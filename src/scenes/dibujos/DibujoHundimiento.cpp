@@ -4,20 +4,13 @@
 #include <cmath>
 
 #include "scenes/dibujos/Efecto.h"
-#include "scenes/dibujos/Paleta.h"
 #include "scenes/dibujos/TrazosEfecto.h"
 
 namespace dibujos {
 namespace {
 
-using engine::Color;
-using engine::DrawList;
-using engine::Vec2;
-using namespace tiempo;
 using namespace trazos;
 
-constexpr Color kBlanco = paleta::rgb(0xFFFFFF);
-constexpr Color kOro = paleta::rgb(0xF1C40F);
 constexpr Color kHumoOscuro = paleta::rgb(0x3B3B3B);
 constexpr Color kAguaCerrada = paleta::rgb(0x0E3350);  // the water closing over the hull
 

@@ -1,12 +1,23 @@
 #pragma once
 // Small shapes the effect drawings share: points round a centre, a four-pointed sparkle, a puff
-// of smoke, a ring drawn round the hull (longer than wide, as the hull is).
+// of smoke, a ring drawn round the hull (longer than wide, as the hull is); the names, timing
+// shapes and colours every effect drawing is written with.
 
 #include <numbers>
 
 #include "platform/render/DrawList.h"
+#include "scenes/dibujos/Momento.h"
+#include "scenes/dibujos/Paleta.h"
 
 namespace dibujos::trazos {
+
+using engine::Color;
+using engine::DrawList;
+using engine::Vec2;
+using namespace tiempo;
+
+inline constexpr Color kBlanco = paleta::rgb(0xFFFFFF);
+inline constexpr Color kOro = paleta::rgb(0xF1C40F);
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kAdelante = kPi / 2.0f;  // the drawing's +y: the way the ship or the ball heads

@@ -14,6 +14,15 @@
 
 namespace recetas {
 
+// The synthesiser's words every recipe is written in.
+using engine::Envelope;
+using engine::FilterKind;
+using engine::Noise;
+using engine::Reverb;
+using engine::Synth;
+using engine::Tone;
+using engine::Wave;
+
 struct Receta {
     std::string_view clip;
     engine::SoundBank::Recipe receta;

@@ -7,14 +7,6 @@
 namespace recetas {
 namespace {
 
-using engine::Envelope;
-using engine::FilterKind;
-using engine::Noise;
-using engine::Reverb;
-using engine::Synth;
-using engine::Tone;
-using engine::Wave;
-
 // A struck coin or key: a bright ping over its inharmonic partials and a tick of the strike.
 void tintineo(Synth& s, float inicio, float hercios, float ganancia) {
     constexpr std::array<float, 3> kParciales{1.0f, 2.76f, 5.4f};

@@ -7,13 +7,6 @@
 namespace recetas {
 namespace {
 
-using engine::FilterKind;
-using engine::Noise;
-using engine::Reverb;
-using engine::Synth;
-using engine::Tone;
-using engine::Wave;
-
 // A cannon going off at `inicio`: a low boom under a burst of blast, a sharp crack and a rumble.
 // `grave` below 1 makes it deeper and longer.
 void disparo(Synth& s, float inicio, float grave) {
