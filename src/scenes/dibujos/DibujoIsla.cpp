@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "scenes/dibujos/FormasCosta.h"
@@ -12,12 +11,7 @@
 
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using formasCosta::azar;
-using formasCosta::mezcla;
-
-constexpr float kDosPi = 2.0f * std::numbers::pi_v<float>;
+using namespace formasCosta;
 constexpr int kPuntosCosta = 24;
 constexpr float kRuidoCosta = 0.12f;      // share of the radius the coast wanders
 // The beach sits just inside the collider's corners, so a ship stops where the sand begins.

@@ -3,19 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "scenes/dibujos/FormasCosta.h"
 #include "scenes/dibujos/Paleta.h"
 
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using formasCosta::azar;
-using formasCosta::mezcla;
-
-constexpr float kDosPi = 2.0f * std::numbers::pi_v<float>;
+using namespace formasCosta;
 
 // Bands: one every kPasoBanda metres, drifting toward +z; each breaks along x into wavelets
 // (the positive halves of a sine) that drift along x and swell and shrink.

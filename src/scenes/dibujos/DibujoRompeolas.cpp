@@ -4,19 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "scenes/dibujos/FormasCosta.h"
 #include "scenes/dibujos/Paleta.h"
 
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using formasCosta::azar;
-using formasCosta::mezcla;
-
-constexpr float kDosPi = 2.0f * std::numbers::pi_v<float>;
+using namespace formasCosta;
 constexpr float kPasoRoca = 4.5f;    // m between the piled rocks along the wall
 constexpr float kEspuma = 0.6f;      // m of foam beyond each long side
 constexpr int kLadosRoca = 7;

@@ -4,17 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "scenes/dibujos/Paleta.h"
 
 namespace formasCosta {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-
-constexpr float kDosPi = 2.0f * std::numbers::pi_v<float>;
 constexpr int kLadosRoca = 9;
 constexpr float kLargoHoja = 0.55f;       // of the palm's size
 constexpr float kSombraPalmera = 0.22f;   // offset of the shadow, of the palm's size
@@ -26,10 +21,6 @@ Vec2 giro(Vec2 p, float radianes) {
 }
 
 }  // namespace
-
-Color mezcla(Color a, Color b, float t) {
-    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
 
 float azar(unsigned semilla, unsigned indice) {
     unsigned h = semilla * 0x9E3779B1u ^ (indice + 0x7F4A7C15u) * 0x85EBCA6Bu;

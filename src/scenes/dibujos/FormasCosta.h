@@ -3,18 +3,24 @@
 // filled shapes with their darker outline, palms, rocks, crates, planks. Sizes in metres on the
 // drawing's x/z plane; every irregularity comes from a seed, so a shore looks the same each run.
 
+#include <numbers>
 #include <span>
 #include <vector>
 
 #include "platform/core/Maths.h"
 #include "platform/render/DrawList.h"
+#include "scenes/dibujos/Trazos.h"
 
 namespace formasCosta {
 
+using dibujos::mezcla;
+using engine::Color;
+using engine::Vec2;
+
+inline constexpr float kDosPi = 2.0f * std::numbers::pi_v<float>;
+
 inline constexpr float kBorde = 0.1f;  // m: the darker outline, about 2 px at the cameras' distance
 
-// `a` toward `b` by `t` (0..1), alpha included.
-engine::Color mezcla(engine::Color a, engine::Color b, float t);
 // A number in 0..1 fixed by the seed and the index.
 float azar(unsigned semilla, unsigned indice);
 

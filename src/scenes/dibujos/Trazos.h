@@ -40,6 +40,7 @@ void disco(engine::DrawList& lista, engine::Vec2 centro, float radio, engine::Co
 void degradado(engine::DrawList& lista, engine::Vec2 a, engine::Vec2 b, float ancho, engine::Color desde,
                engine::Color hasta);
 
+// `a` toward `b` by `t` (0..1), alpha included.
 engine::Color mezcla(engine::Color a, engine::Color b, float t);
 float suave(float desde, float hasta, float x);  // smoothstep
 
