@@ -216,6 +216,8 @@ struct PreferenceStore::Impl {
     bool prepare(const char* sql, Statement& statement);
     bool run(sqlite3_stmt* statement);
     bool queryInt(const char* sql, int& result);
+    // The file's application id, schema version and how many objects its schema holds.
+    bool readHeader(int& applicationId, int& version, int& objects);
     bool queryText(const char* sql, std::string& result);
     bool bindText(sqlite3_stmt* statement, int index, std::string_view text);
 };
@@ -271,15 +273,16 @@ bool PreferenceStore::Impl::openReader(bool immutable) {
     return check(code) && check(sqlite3_busy_timeout(db.get(), kBusyTimeoutMs));
 }
 
+bool PreferenceStore::Impl::readHeader(int& applicationId, int& version, int& objects) {
+    return queryInt("PRAGMA application_id", applicationId) && queryInt("PRAGMA user_version", version) &&
+           queryInt("SELECT count(*) FROM sqlite_schema", objects);
+}
+
 // Accepts this game's store of this version, or a database with nothing in it yet (`fresh`: a
 // first start stopped before its table was made); a later version's store is kept for that version.
 bool PreferenceStore::Impl::readSchema(bool& fresh) {
-    int applicationId = 0;
-    int version = 0;
-    int objects = 0;
-    if (!queryInt("PRAGMA application_id", applicationId) || !queryInt("PRAGMA user_version", version) ||
-        !queryInt("SELECT count(*) FROM sqlite_schema", objects))
-        return false;
+    int applicationId = 0, version = 0, objects = 0;
+    if (!readHeader(applicationId, version, objects)) return false;
     newerVersion = applicationId == kApplicationId && version > kSchemaVersion;
     if (newerVersion) return failWith("written by a newer version of the game", SQLITE_NOTADB);
     fresh = applicationId == 0 && version == 0 && objects == 0;
@@ -350,12 +353,8 @@ bool PreferenceStore::Impl::openWriter() {
 // Accepts this game's store or a brand-new empty file (which gets the table); refuses anything
 // else before changing it.
 bool PreferenceStore::Impl::prepareSchema() {
-    int applicationId = 0;
-    int version = 0;
-    int objects = 0;
-    if (!queryInt("PRAGMA application_id", applicationId) || !queryInt("PRAGMA user_version", version) ||
-        !queryInt("SELECT count(*) FROM sqlite_schema", objects))
-        return false;
+    int applicationId = 0, version = 0, objects = 0;
+    if (!readHeader(applicationId, version, objects)) return false;
     const bool ours = applicationId == kApplicationId && version == kSchemaVersion;
     const bool empty = applicationId == 0 && version == 0 && objects == 0;
     if (!ours && !empty) return failWith("not a preference store of this game", SQLITE_NOTADB);
