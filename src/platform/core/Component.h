@@ -103,6 +103,7 @@ private:
     bool enableDelivered_ = false;  // onEnable ran and onDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    std::uint64_t registrationOrder_ = 0;  // the frame calls components in this order
     // The per-frame callbacks not yet found to be the do-nothing defaults.
     std::uint8_t frameWork_ = kFixedUpdateWork | kUpdateWork | kLateUpdateWork;
     // Room for this many pending calls is kept from the start, so scheduling in a frame does not allocate.

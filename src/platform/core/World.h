@@ -202,6 +202,13 @@ private:
     void runFixedSteps();
     template <class F>
     void forEachRunnable(std::vector<Component*>& list, std::uint8_t work, const char* what, F&& callback);
+    // A component joins the frame's lists when it starts or is enabled again after starting,
+    // and leaves them when it is disabled.
+    void joinFrameLists(Component& component);
+    void leaveFrameLists(Component& component);
+    void joinFrameList(std::vector<Component*>& list, Component& component);
+    void leaveFrameList(std::vector<Component*>& list, Component& component);
+    static std::vector<Component*>::iterator placeInFrameList(std::vector<Component*>& list, const Component& component);
     template <class F>
     void forEachSystem(F&& callback) {
         // By index: a hook may create a system on first use, which grows the list.
@@ -231,8 +238,17 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextCreationOrder_ = 0;
     std::vector<Component*> components_;   // registration order; freed ones are dropped as they go
-    // Those of them not yet found idle in each per-frame callback, in the same order.
+    std::uint64_t nextRegistrationOrder_ = 0;
+    // Those of them started and enabled, and not yet found idle in each per-frame callback, in
+    // the same order.
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    // The list being walked and the place of the first of its components not yet called: a
+    // component joining or leaving the list during the walk moves that place with it.
+    struct FrameWalk {
+        std::vector<Component*>* list = nullptr;
+        std::size_t next = 0;
+    };
+    FrameWalk walk_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> starting_;  // the pass of starts being run
     int deferDepth_ = 0;

@@ -1,5 +1,7 @@
 // The frame loop: posted events, physics steps, start, update, lateUpdate, and the
 // application's pause and quit.
+#include <algorithm>
+
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 
@@ -85,6 +87,7 @@ void World::runStarts() {
         for (Component* c : starting_) {
             if (c->started_ || c->destroyed_ || !c->enableDelivered_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            joinFrameLists(*c);
             guarded(*c, "start", [c] { c->start(); });
         }
         starting_.clear();
@@ -93,16 +96,50 @@ void World::runStarts() {
 
 template <class F>
 void World::forEachRunnable(std::vector<Component*>& list, std::uint8_t work, const char* what, F&& callback) {
-    const size_t count = list.size();  // components added during the walk wait for the next frame
+    // Components that start meanwhile wait for the next frame: starts run between walks.
     bool idle = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c->started_ || c->destroyed_ || !c->enableDelivered_) continue;
+    walk_ = {&list, 0};
+    while (walk_.next < list.size()) {
+        Component* c = list[walk_.next++];
         guarded(*c, what, [&] { callback(*c); });
         idle |= (c->frameWork_ & work) == 0;
     }
+    walk_ = {};
     // Those that ran the do-nothing default leave the list, keeping the others' order.
     if (idle) std::erase_if(list, [work](const Component* c) { return (c->frameWork_ & work) == 0; });
+}
+
+void World::joinFrameLists(Component& component) {
+    if (component.frameWork_ & kFixedUpdateWork) joinFrameList(fixedUpdaters_, component);
+    if (component.frameWork_ & kUpdateWork) joinFrameList(updaters_, component);
+    if (component.frameWork_ & kLateUpdateWork) joinFrameList(lateUpdaters_, component);
+}
+
+void World::leaveFrameLists(Component& component) {
+    leaveFrameList(fixedUpdaters_, component);
+    leaveFrameList(updaters_, component);
+    leaveFrameList(lateUpdaters_, component);
+}
+
+std::vector<Component*>::iterator World::placeInFrameList(std::vector<Component*>& list, const Component& component) {
+    return std::lower_bound(list.begin(), list.end(), component.registrationOrder_,
+                            [](const Component* c, std::uint64_t order) { return c->registrationOrder_ < order; });
+}
+
+void World::joinFrameList(std::vector<Component*>& list, Component& component) {
+    const auto place = placeInFrameList(list, component);
+    if (place != list.end() && *place == &component) return;
+    const auto at = static_cast<std::size_t>(place - list.begin());
+    list.insert(place, &component);
+    if (walk_.list == &list && at < walk_.next) ++walk_.next;  // joined among those already called
+}
+
+void World::leaveFrameList(std::vector<Component*>& list, Component& component) {
+    const auto place = placeInFrameList(list, component);
+    if (place == list.end() || *place != &component) return;
+    const auto at = static_cast<std::size_t>(place - list.begin());
+    list.erase(place);
+    if (walk_.list == &list && at < walk_.next) --walk_.next;
 }
 
 void World::runFixedSteps() {

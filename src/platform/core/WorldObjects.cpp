@@ -94,10 +94,8 @@ void World::collectTree(GameObject& object, std::vector<GameObject*>& out) {
 }
 
 void World::registerComponent(Component& component) {
+    component.registrationOrder_ = nextRegistrationOrder_++;
     components_.push_back(&component);
-    fixedUpdaters_.push_back(&component);
-    updaters_.push_back(&component);
-    lateUpdaters_.push_back(&component);
     if (deferDepth_ > 0) {
         component.awakePending_ = true;
         deferred_.push_back(&component);
@@ -119,9 +117,11 @@ void World::deliverEnable(Component& component, bool enable) {
     if (component.enableDelivered_ == enable) return;
     component.enableDelivered_ = enable;
     if (enable) {
-        if (!component.started_) pendingStart_.push_back(&component);
+        if (component.started_) joinFrameLists(component);
+        else pendingStart_.push_back(&component);
         guarded(component, "onEnable", [&] { component.onEnable(); });
     } else {
+        if (component.started_) leaveFrameLists(component);
         guarded(component, "onDisable", [&] { component.onDisable(); });
     }
     forEachSystem([&](WorldSystem& system) { system.componentActivated(component, enable); });

@@ -202,6 +202,56 @@ TEST(World, EachCallbackRunsItsWorkersInCreationOrderWhateverTheIdleOnesBetween)
     }
 }
 
+// Records its update, then switches the components it was given off or on.
+class Switcher final : public Component {
+public:
+    explicit Switcher(Journal& journal) : journal_(journal) {}
+    std::vector<std::pair<Component*, bool>> switches;
+    void update() override {
+        journal_.add(*this, "update");
+        for (auto [target, enabled] : switches) target->setEnabled(enabled);
+        switches.clear();
+    }
+
+private:
+    Journal& journal_;
+};
+
+// Switching components off and on in the middle of the update walk: each of the others is
+// called at its own turn if it is on by then, and never twice in a frame.
+TEST(World, ComponentsSwitchedDuringTheWalkKeepTheirTurn) {
+    struct Case {
+        const char* name;
+        int switcher;  // which of the four does the switching
+        std::vector<std::pair<int, bool>> switches;
+        std::vector<std::string> updates;
+    };
+    const std::vector<std::string> all = {"0.update", "1.update", "2.update", "3.update"};
+    const std::vector<Case> cases = {
+        {"a later one off", 0, {{2, false}}, {"0.update", "1.update", "3.update"}},
+        {"a later one off and on again", 0, {{2, false}, {2, true}}, all},
+        {"an earlier one off and on again", 2, {{0, false}, {0, true}}, all},
+        {"itself off", 1, {{1, false}}, all},
+        {"an earlier one and itself off", 2, {{0, false}, {2, false}}, all},
+        {"itself and the next off, the next on again", 1, {{1, false}, {2, false}, {2, true}}, all},
+        {"itself and the next off", 1, {{1, false}, {2, false}}, {"0.update", "1.update", "3.update"}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        Journal journal;
+        std::vector<Switcher*> four;
+        for (int i = 0; i < 4; ++i) four.push_back(&world.createObject(std::to_string(i)).addComponent<Switcher>(journal));
+        fixtures::avanzarFrames(world, 1);
+        for (auto [target, enabled] : c.switches) four[c.switcher]->switches.emplace_back(four[target], enabled);
+        journal.lines.clear();
+        fixtures::avanzarFrames(world, 1);
+        std::vector<std::string> updates;
+        for (const auto& line : journal.lines)
+            if (line.ends_with(".update")) updates.push_back(line);
+        EXPECT_EQ(updates, c.updates) << c.name;
+    }
+}
+
 TEST(World, FindSeesOnlyActiveObjectsInCreationOrder) {
     World world;
     GameObject& hidden = world.createObject("Jugador");
