@@ -35,10 +35,6 @@ void activa(const engine::Handle<engine::GameObject>& objeto, bool activo) {
     if (objeto) objeto->setActive(activo);
 }
 
-void escribe(const engine::Handle<engine::TextLabel>& texto, std::string valor) {
-    if (texto) texto->text = std::move(valor);
-}
-
 engine::Handle<engine::GameObject> hijo(engine::Transform& raiz, std::string_view nombre) {
     engine::Transform* encontrado = raiz.find(nombre);
     return encontrado ? encontrado->gameObject().handle() : engine::Handle<engine::GameObject>();
@@ -201,9 +197,12 @@ void ElementoSwipeController::muestraPaneles() {
 
 // The price and its coin show only for an item on sale: not owned, and with a price.
 void ElementoSwipeController::muestraPrecio() {
+    engine::TextLabel* texto = textoPrecio.get();
+    if (!texto) return;
     const bool enVenta = !esPropio() && precio > 0;
-    escribe(textoPrecio, enVenta ? std::to_string(precio) : "");
-    if (engine::TextLabel* texto = textoPrecio.get()) texto->gameObject().setActive(enVenta);
+    texto->text.clear();
+    if (enVenta) anadeNumero(texto->text, precio);
+    texto->gameObject().setActive(enVenta);
 }
 
 void ElementoSwipeController::muestraEnPanel() {
@@ -231,25 +230,28 @@ void ElementoSwipeController::transicionADeseleccionado() {
 
 // --- data panel
 
+void ElementoSwipeController::escribeMejora(const engine::Handle<engine::TextLabel>& etiqueta,
+                                            const MejoraElemento& mejora, bool textoValor) const {
+    if (engine::TextLabel* texto = etiqueta.get())
+        escribeTextoMejora(texto->text, mejora.tipo, mejora.valor, mejora.valor2, textoValor);
+}
+
+// An empty slot shows no icon and empty texts.
 void ElementoSwipeController::seteaRanura(int ranura, const MejoraElemento& mejora,
                                          const engine::Handle<engine::TextLabel>& etiqueta,
                                          const engine::Handle<engine::TextLabel>& valorTexto) {
-    SwipeController* swipe = swipeControllerScript.get();
-    if (mejora.tipo.empty()) {
-        if (swipe) swipe->quitaImagenMejora(ranura);
-        escribe(etiqueta, "");
-        escribe(valorTexto, "");
-        return;
+    if (SwipeController* swipe = swipeControllerScript.get()) {
+        if (mejora.tipo.empty())
+            swipe->quitaImagenMejora(ranura);
+        else
+            swipe->seteaImagenPanelDatos(ranura, mejora.tipo);
     }
-    if (swipe) swipe->seteaImagenPanelDatos(ranura, mejora.tipo);
-    escribe(etiqueta, devuelveTextoMejora(mejora.tipo, mejora.valor, mejora.valor2, false));
-    escribe(valorTexto, devuelveTextoMejora(mejora.tipo, mejora.valor, mejora.valor2, true));
+    escribeMejora(etiqueta, mejora, false);
+    escribeMejora(valorTexto, mejora, true);
 }
 
 void ElementoSwipeController::seteaDatosPanel() {
     seteaRanura(1, mejoraElemento1, textoMejora1, textoMejora1b);
     seteaRanura(2, mejoraElemento2, textoMejora2, textoMejora2b);
-    escribe(textoMejora3, mejoraElemento3.tipo.empty() ? std::string()
-                                                       : devuelveTextoMejora(mejoraElemento3.tipo, mejoraElemento3.valor,
-                                                                             mejoraElemento3.valor2, false));
+    escribeMejora(textoMejora3, mejoraElemento3, false);
 }

@@ -77,9 +77,10 @@ public:
     void transicionASeleccionado();
     void transicionADeseleccionado();
     void activaSwipe();
-    // The text of one slot; `textoValor` picks a basic code's value ("+10%") over its label.
-    std::string devuelveTextoMejora(const std::string& codigo, int valor, const std::string& efecto,
-                                    bool textoValor) const;
+    // Writes the text of one slot over `destino`, in the room it has; `textoValor` picks a basic
+    // code's value ("+10%") over its label.
+    void escribeTextoMejora(std::string& destino, const std::string& codigo, int valor, const std::string& efecto,
+                            bool textoValor) const;
     // The element's screen x, pixels.
     float posicionPantalla() const;
 
@@ -89,8 +90,13 @@ protected:
     void update() override;
 
 private:
-    std::string traduce(std::string_view clave) const;
-    std::string textoDisparador(const std::string& codigo, int valor, const std::string& efecto) const;
+    // Append to `texto` the key's translation (the key itself without translations), or a number.
+    void anadeTraduccion(std::string& texto, std::string_view clave) const;
+    static void anadeNumero(std::string& texto, int valor);
+    // Appends a trigger's sentence, its words one space apart.
+    void anadeTextoDisparador(std::string& texto, const std::string& codigo, int valor, const std::string& efecto) const;
+    void escribeMejora(const engine::Handle<engine::TextLabel>& etiqueta, const MejoraElemento& mejora,
+                       bool textoValor) const;
     void seteaRanura(int ranura, const MejoraElemento& mejora, const engine::Handle<engine::TextLabel>& etiqueta,
                      const engine::Handle<engine::TextLabel>& valorTexto);
     void escribeDatosEnBotones();

@@ -1,6 +1,8 @@
 // A carousel element's slot texts: a basic code's label or signed percentage, a trigger's
 // sentence, a passive's name.
 #include <array>
+#include <charconv>
+#include <limits>
 #include <utility>
 
 #include "menu/ElementoSwipeController.h"
@@ -55,42 +57,66 @@ std::string_view busca(const std::array<Par, N>& tabla, std::string_view codigo)
     return {};
 }
 
-std::string une(std::initializer_list<std::string> partes) {
-    std::string texto;
-    for (const std::string& parte : partes) {
-        if (!texto.empty()) texto += ' ';
-        texto += parte;
-    }
-    return texto;
+// Before the next word of a sentence.
+void separa(std::string& texto) {
+    if (!texto.empty()) texto += ' ';
 }
 
 }  // namespace
 
-std::string ElementoSwipeController::traduce(std::string_view clave) const {
-    const TraduccionController* traducciones = traduccionScript.get();
-    return traducciones ? traducciones->devuelveTexto(clave) : std::string(clave);
+void ElementoSwipeController::anadeTraduccion(std::string& texto, std::string_view clave) const {
+    if (const TraduccionController* traducciones = traduccionScript.get())
+        traducciones->anadeTexto(texto, clave);
+    else
+        texto += clave;
 }
 
-std::string ElementoSwipeController::textoDisparador(const std::string& codigo, int valor,
-                                                     const std::string& efectoCodigo) const {
+void ElementoSwipeController::anadeNumero(std::string& texto, int valor) {
+    std::array<char, std::numeric_limits<int>::digits10 + 2> cifras{};  // every digit and a sign
+    texto.append(cifras.data(), std::to_chars(cifras.data(), cifras.data() + cifras.size(), valor).ptr);
+}
+
+void ElementoSwipeController::anadeTextoDisparador(std::string& texto, const std::string& codigo, int valor,
+                                                   const std::string& efectoCodigo) const {
+    const auto palabra = [&](std::string_view clave) {
+        separa(texto);
+        anadeTraduccion(texto, clave);
+    };
+    const auto numero = [&] {
+        separa(texto);
+        anadeNumero(texto, valor);
+    };
     const std::string_view claveDisparador = busca(kClavesDisparador, codigo);
-    const std::string v = std::to_string(valor);
-    if (const std::string_view probabilidad = busca(kClavesProbabilidad, efectoCodigo); !probabilidad.empty())
-        return une({v, traduce(probabilidad), v, traduce("menu_mejora_seg"), traduce(claveDisparador)});
-    if (efectoCodigo == efecto::kCura) return une({v, traduce("menu_mejora_porCura"), traduce(claveDisparador)});
-    if (efectoCodigo == efecto::kRevive && codigo == disparador::kAlMorir) return une({v, traduce("menu_mejora_rev")});
-    return "";
+    if (const std::string_view probabilidad = busca(kClavesProbabilidad, efectoCodigo); !probabilidad.empty()) {
+        numero();
+        palabra(probabilidad);
+        numero();
+        palabra("menu_mejora_seg");
+        palabra(claveDisparador);
+    } else if (efectoCodigo == efecto::kCura) {
+        numero();
+        palabra("menu_mejora_porCura");
+        palabra(claveDisparador);
+    } else if (efectoCodigo == efecto::kRevive && codigo == disparador::kAlMorir) {
+        numero();
+        palabra("menu_mejora_rev");
+    }
 }
 
-std::string ElementoSwipeController::devuelveTextoMejora(const std::string& codigo, int valor,
-                                                         const std::string& efectoCodigo, bool textoValor) const {
+void ElementoSwipeController::escribeTextoMejora(std::string& destino, const std::string& codigo, int valor,
+                                                 const std::string& efectoCodigo, bool textoValor) const {
+    destino.clear();
     if (const std::string_view etiqueta = busca(kEtiquetasBasicas, codigo); !etiqueta.empty()) {
-        if (!textoValor) return traduce(etiqueta);
-        const char* signo = codigo == basico::kVelocidadRecarga ? "-" : "+";
-        return signo + std::to_string(valor) + "%";
+        if (!textoValor) {
+            anadeTraduccion(destino, etiqueta);
+            return;
+        }
+        destino += codigo == basico::kVelocidadRecarga ? '-' : '+';
+        anadeNumero(destino, valor);
+        destino += '%';
+    } else if (!busca(kClavesDisparador, codigo).empty()) {
+        anadeTextoDisparador(destino, codigo, valor, efectoCodigo);
+    } else if (const std::string_view nombrePasivo = busca(kClavesPasivo, codigo); !nombrePasivo.empty()) {
+        anadeTraduccion(destino, nombrePasivo);
     }
-    if (!busca(kClavesDisparador, codigo).empty()) return textoDisparador(codigo, valor, efectoCodigo);
-    if (const std::string_view nombrePasivo = busca(kClavesPasivo, codigo); !nombrePasivo.empty())
-        return traduce(nombrePasivo);
-    return "";
 }

@@ -80,13 +80,22 @@ columnaIdioma TraduccionController::columnaDe(std::string_view idioma) {
 bool TraduccionController::esIdiomaDeTabla(std::string_view idioma) { return buscaIdioma(idioma) != nullptr; }
 
 std::string TraduccionController::devuelveTexto(std::string_view key) const {
+    std::string texto;
+    anadeTexto(texto, key);
+    return texto;
+}
+
+void TraduccionController::anadeTexto(std::string& destino, std::string_view key) const {
     const auto it = stringAPuntero_.find(key);
     if (it == stringAPuntero_.end()) {
         world().log().error(kErrorTraduccion);
-        return {};
+        return;
     }
     const std::string& texto = arrTraducciones_[static_cast<std::size_t>(idiomaActual_)][static_cast<std::size_t>(it->second)];
-    return idiomaActual_ == columnaIdioma::Arabe ? Reverse(texto) : texto;
+    if (idiomaActual_ == columnaIdioma::Arabe)
+        engine::Utf8::appendReversed(destino, texto);
+    else
+        destino += texto;
 }
 
 void TraduccionController::checkeaIdioma() { idiomaActual_ = columnaDe(world().prefs().getString(kClaveIdioma, "")); }

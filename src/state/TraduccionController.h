@@ -44,6 +44,8 @@ public:
     // The key's text in the current column ("" and a log line for an unknown key). Arabic comes
     // back reversed, for the text renderer that lays every text out left to right.
     std::string devuelveTexto(std::string_view key) const;
+    // Appends that same text to `destino`: a label's text takes it into the room it already has.
+    void anadeTexto(std::string& destino, std::string_view key) const;
     // Sets the current column from "idioma".
     void checkeaIdioma();
     // The text with its code points in reverse order; a stray byte that is not UTF-8 counts as one.

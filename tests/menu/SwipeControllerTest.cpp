@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MundoMenu.h"
+#include "menu/AjustesController.h"
 #include "menu/BuscaObjeto.h"
 #include "menu/ElementoSwipeController.h"
 #include "platform/ui/Image.h"
@@ -11,10 +12,19 @@
 #include "state/AlmacenGoController.h"
 #include "state/ClavesPreferencias.h"
 #include "state/NombresEstado.h"
+#include "state/TraduccionController.h"
 
 namespace {
 
 using mundoMenu::MundoMenu;
+
+// A slot's text as the element writes it over what another item left in the label.
+std::string textoMejora(const ElementoSwipeController& e, const std::string& codigo, int valor,
+                        const std::string& efecto, bool textoValor) {
+    std::string texto = "what another item left there";
+    e.escribeTextoMejora(texto, codigo, valor, efecto, textoValor);
+    return texto;
+}
 
 int posicionPreviaCount(engine::World& world, std::string_view ancla, std::string_view nombre) {
     int cuantos = 0;
@@ -191,8 +201,41 @@ TEST(SwipeController, SlotTextsInEnglish) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.codigo) + " " + caso.efecto);
-        EXPECT_EQ(e.devuelveTextoMejora(caso.codigo, caso.valor, caso.efecto, caso.textoValor), caso.texto);
+        EXPECT_EQ(textoMejora(e, caso.codigo, caso.valor, caso.efecto, caso.textoValor), caso.texto);
     }
+}
+
+// In every language a sentence is its number and translated words in the same order, one space
+// apart, each word as the translations give it (Arabic ones reversed on their own).
+TEST(SwipeController, SlotSentencesJoinTheirTranslatedWordsInEveryLanguage) {
+    MundoMenu mundo;
+    mundo.frames(2);
+    const ElementoSwipeController& e = *mundo.swipe(kNombreSwipeBarco).elemento(0);
+    auto& traducciones = *buscaObjeto::porNombre(*mundo.world, kNombreTraduccionesControlador)->getComponent<TraduccionController>();
+    const auto t = [&](std::string_view clave) { return traducciones.devuelveTexto(clave); };
+    for (const IdiomaAjustes& idioma : AjustesController::kIdiomas) {
+        SCOPED_TRACE(idioma.nombre);
+        mundo.prefs().setString(TraduccionController::kClaveIdioma, idioma.nombre);
+        traducciones.checkeaIdioma();
+        struct Caso {
+            const char* codigo;
+            int valor;
+            const char* efecto;
+            std::string texto;
+        };
+        const Caso casos[] = {
+            {"pdis", 20, "fue", "20 " + t("menu_mejora_porFuego") + " 20 " + t("menu_mejora_seg") + " " + t("menu_mejora_disp")},
+            {"prec", 15, "vid", "15 " + t("menu_mejora_porCura") + " " + t("menu_mejora_recDa")},
+            {"pmor", 30, "rev", "30 " + t("menu_mejora_rev")},
+            {"da", 10, "", t("juego_mejora_dano")},
+            {"trip", 0, "", t("menu_mejora_trip")},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.codigo);
+            EXPECT_EQ(textoMejora(e, caso.codigo, caso.valor, caso.efecto, false), caso.texto);
+        }
+    }
+    EXPECT_FALSE(mundo.world->log().contains("Error diccionario/traduccion"));
 }
 
 // Drags the row so that element m is centred and lets its transitions run.
@@ -308,9 +351,9 @@ TEST(SwipeController, OpeningACarouselShowsItsCentredItemNotWhatAnotherLeftThere
             EXPECT_EQ(mundo.botones(boton).posicionElemento, c.m) << boton;
         }
         const ElementoSwipeController& centrado = *mundo.swipe(c.fila).elemento(c.m);
-        EXPECT_EQ(texto(kNombreTextMejora3),
-                  centrado.devuelveTextoMejora(centrado.mejoraElemento3.tipo, centrado.mejoraElemento3.valor,
-                                               centrado.mejoraElemento3.valor2, false));
+        EXPECT_EQ(texto(kNombreTextMejora3), textoMejora(centrado, centrado.mejoraElemento3.tipo,
+                                                          centrado.mejoraElemento3.valor,
+                                                          centrado.mejoraElemento3.valor2, false));
     }
 }
 

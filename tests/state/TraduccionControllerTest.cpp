@@ -168,7 +168,7 @@ std::string caracteresAlReves(const std::string& texto) {
     return alReves;
 }
 
-// Every key gives its own non-empty cell in every column, Arabic reversed.
+// Every key gives its own non-empty cell in every column, Arabic reversed, whole or appended to a text.
 TEST(TraduccionController, EveryKeyHasATextInAllFourteenColumns) {
     Mundo mundo;
     TraduccionController& traducciones = mundo.controlador();
@@ -183,6 +183,9 @@ TEST(TraduccionController, EveryKeyHasATextInAllFourteenColumns) {
             const std::string& celda = celdas[2 + static_cast<std::size_t>(c)];
             EXPECT_FALSE(texto.empty());
             EXPECT_EQ(texto, c == 13 ? caracteresAlReves(celda) : celda);
+            std::string anadido = "20 ";
+            traducciones.anadeTexto(anadido, celdas[0]);
+            EXPECT_EQ(anadido, "20 " + texto) << "appended after what the text had";
         }
     }
     EXPECT_FALSE(mundo.world.log().contains(kError));

@@ -90,16 +90,22 @@ bool Utf8::popBack(std::string& text) {
 }
 
 std::string Utf8::reverse(std::string_view text) {
-    std::string reversed(text.size(), '\0');
+    std::string reversed;
+    appendReversed(reversed, text);
+    return reversed;
+}
+
+void Utf8::appendReversed(std::string& text, std::string_view characters) {
+    const std::size_t start = text.size();
+    text.resize(start + characters.size());
     std::size_t end = text.size();
     char32_t ignored = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t bytes = next(text, at, ignored);
+    for (std::size_t at = 0; at < characters.size();) {
+        const std::size_t bytes = next(characters, at, ignored);
         end -= bytes;
-        text.copy(reversed.data() + end, bytes, at);
+        characters.copy(text.data() + end, bytes, at);
         at += bytes;
     }
-    return reversed;
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     // The characters in reverse order, each kept whole (a malformed byte moves as one), so the
     // result is as valid as the text was. Arabic texts are stored this way for display.
     static std::string reverse(std::string_view text);
+    // Appends `characters` reversed the same way to `text` (which it must not overlap), so a
+    // label's text can take it into the room it already has.
+    static void appendReversed(std::string& text, std::string_view characters);
 
 private:
     // Length in bytes of the character starting at `text[at]` (1 for a malformed byte), and its value.
