@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Audio::Audio(World& world) : world_(world) {}
+// The play voices' room is made up front, so starting a sound does not grow their list.
+Audio::Audio(World& world) : world_(world) { voices_.reserve(kVoiceRoom); }
 
 AudioClip Audio::addClip(std::string name, float lengthSeconds) {
     AudioClip clip{name, std::max(0.0f, lengthSeconds)};

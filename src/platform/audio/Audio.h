@@ -23,6 +23,7 @@ class AudioSource;
 class Audio final : public WorldSystem {
 public:
     static constexpr std::size_t kLogCapacity = 4096;  // older entries are dropped
+    static constexpr std::size_t kVoiceRoom = 32;       // play voices held before their list grows
 
     explicit Audio(World& world);
 
