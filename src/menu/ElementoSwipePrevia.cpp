@@ -1,5 +1,7 @@
 // A carousel element's previews at its kind's anchor: the ship and hero models and the cannon
 // skin's demonstration shot.
+#include <utility>
+
 #include "match/PolygonProjectileScript.h"
 #include "menu/ElementoSwipeController.h"
 #include "menu/NombresMenu.h"
@@ -31,13 +33,14 @@ void escala(engine::GameObject& objeto, const engine::Vec3& factor) {
 engine::GameObject* ElementoSwipeController::creaPrevia(const std::string& plantilla, const engine::Quat& rotacion) {
     engine::GameObject* ancla = spawnObjeto.get();
     if (!ancla) return nullptr;
-    const std::string nombrePrevia = tipoSwipe + std::string(kSufijoObjetoInstanciado);
+    std::string nombrePrevia = tipoSwipe;  // built once: it becomes the new preview's name
+    nombrePrevia += kSufijoObjetoInstanciado;
     for (engine::Transform* previo : ancla->transform().children())
         if (previo->gameObject().name() == nombrePrevia) world().destroy(previo->gameObject());
     engine::GameObject* previa = world().instantiate(plantilla, ancla->transform().position(), rotacion);
     if (!previa) return nullptr;
     previa->transform().setParent(&ancla->transform(), true);
-    previa->setName(nombrePrevia);
+    previa->setName(std::move(nombrePrevia));
     objetoInstanciado = previa->handle();
     return previa;
 }
