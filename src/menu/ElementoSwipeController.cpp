@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "menu/BotonesMenu.h"
-#include "menu/BuscaObjeto.h"
 #include "menu/NombresMenu.h"
 #include "menu/SwipeController.h"
 #include "platform/core/World.h"
@@ -13,8 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "state/ClavesPreferencias.h"
-#include "state/NombresEstado.h"
-#include "state/TraduccionController.h"
 
 namespace {
 
@@ -64,26 +61,11 @@ float ElementoSwipeController::posicionPantalla() const {
 // --- lifecycle
 
 void ElementoSwipeController::awake() {
-    engine::World& w = world();
     rango1 = hijo(transform(), kNombreRango1);
     rango2 = hijo(transform(), kNombreRango2);
     rango3 = hijo(transform(), kNombreRango3);
     aspaSeleccionado = hijo(transform(), kNombreAspaSeleccionado);
     bloqueoPrecio = hijo(transform(), kNombreBloqueoPrecio);
-    panelSeleccion = buscaObjeto::handlePorNombre(w, kNombrePanelSeleccion);
-    panelCompra = buscaObjeto::handlePorNombre(w, kNombrePanelCompra);
-    botonCompraActivado = buscaObjeto::handlePorNombre(w, kNombreBotCompraActivado);
-    botonCompraDesactivado = buscaObjeto::handlePorNombre(w, kNombreBotCompraDesactivado);
-    botSeleccion = buscaObjeto::componente<BotonesMenu>(w, kNombreBotSeleccion);
-    botCompraActivado = buscaObjeto::componente<BotonesMenu>(w, kNombreBotCompraActivado);
-    botCompraDesactivado = buscaObjeto::componente<BotonesMenu>(w, kNombreBotCompraDesactivado);
-    textoMejora1 = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora1);
-    textoMejora1b = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora1b);
-    textoMejora2 = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora2);
-    textoMejora2b = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora2b);
-    textoMejora3 = buscaObjeto::componente<engine::TextLabel>(w, kNombreTextMejora3);
-    textoPrecio = buscaObjeto::componente<engine::TextLabel>(w, kNombreTxtPrecioElemento);
-    traduccionScript = buscaObjeto::componente<TraduccionController>(w, kNombreTraduccionesControlador);
 }
 
 void ElementoSwipeController::start() {
@@ -153,11 +135,11 @@ void ElementoSwipeController::deseleccionaElemento() { activa(aspaSeleccionado, 
 
 void ElementoSwipeController::seleccionaElemento() {
     activa(aspaSeleccionado, true);
-    activa(panelSeleccion, false);
+    activa(panel.panelSeleccion, false);
 }
 
 void ElementoSwipeController::quitaPanelCompra() {
-    activa(panelCompra, false);
+    activa(panel.panelCompra, false);
     muestraPrecio();  // bought: no longer for sale
 }
 
@@ -168,7 +150,7 @@ void ElementoSwipeController::fijaTamano(float lado) {
 // --- centring
 
 void ElementoSwipeController::escribeDatosEnBotones() {
-    for (const auto* boton : {&botSeleccion, &botCompraActivado, &botCompraDesactivado}) {
+    for (const auto* boton : {&panel.botSeleccion, &panel.botCompraActivado, &panel.botCompraDesactivado}) {
         if (BotonesMenu* b = boton->get()) {
             b->tipoSwipe = tipoSwipe;
             b->posicionElemento = posicionElemento;
@@ -179,25 +161,25 @@ void ElementoSwipeController::escribeDatosEnBotones() {
 
 void ElementoSwipeController::muestraPaneles() {
     if (esPropio()) {
-        activa(panelCompra, false);
-        activa(panelSeleccion, !esSeleccionGuardada());
+        activa(panel.panelCompra, false);
+        activa(panel.panelSeleccion, !esSeleccionGuardada());
         return;
     }
     if (precio <= 0) {
-        activa(panelCompra, false);
-        activa(panelSeleccion, false);
+        activa(panel.panelCompra, false);
+        activa(panel.panelSeleccion, false);
         return;
     }
-    activa(panelCompra, true);
-    activa(panelSeleccion, false);
+    activa(panel.panelCompra, true);
+    activa(panel.panelSeleccion, false);
     const bool alcanza = world().prefs().getInt(claves::kMonedas, 0) >= precio;
-    activa(botonCompraActivado, alcanza);
-    activa(botonCompraDesactivado, !alcanza);
+    activa(panel.botonCompraActivado, alcanza);
+    activa(panel.botonCompraDesactivado, !alcanza);
 }
 
 // The price and its coin show only for an item on sale: not owned, and with a price.
 void ElementoSwipeController::muestraPrecio() {
-    engine::TextLabel* texto = textoPrecio.get();
+    engine::TextLabel* texto = panel.textoPrecio.get();
     if (!texto) return;
     const bool enVenta = !esPropio() && precio > 0;
     texto->text.clear();
@@ -251,7 +233,7 @@ void ElementoSwipeController::seteaRanura(int ranura, const MejoraElemento& mejo
 }
 
 void ElementoSwipeController::seteaDatosPanel() {
-    seteaRanura(1, mejoraElemento1, textoMejora1, textoMejora1b);
-    seteaRanura(2, mejoraElemento2, textoMejora2, textoMejora2b);
-    escribeMejora(textoMejora3, mejoraElemento3, false);
+    seteaRanura(1, mejoraElemento1, panel.textoMejora1, panel.textoMejora1b);
+    seteaRanura(2, mejoraElemento2, panel.textoMejora2, panel.textoMejora2b);
+    escribeMejora(panel.textoMejora3, mejoraElemento3, false);
 }

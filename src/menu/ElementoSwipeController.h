@@ -8,6 +8,7 @@
 #include <string>
 
 #include "menu/MejoraElemento.h"
+#include "menu/PanelCompartido.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -16,9 +17,7 @@ class CanvasGroup;
 class RectTransform;
 class TextLabel;
 }  // namespace engine
-class BotonesMenu;
 class SwipeController;
-class TraduccionController;
 
 class ElementoSwipeController final : public engine::Component {
 public:
@@ -51,10 +50,7 @@ public:
     int tamanoElemento = 80;
     engine::Handle<SwipeController> swipeControllerScript;
     engine::Handle<engine::GameObject> rango1, rango2, rango3, aspaSeleccionado, bloqueoPrecio;
-    engine::Handle<engine::GameObject> panelSeleccion, panelCompra, botonCompraActivado, botonCompraDesactivado;
-    engine::Handle<BotonesMenu> botSeleccion, botCompraActivado, botCompraDesactivado;
-    engine::Handle<engine::TextLabel> textoMejora1, textoMejora1b, textoMejora2, textoMejora2b, textoMejora3, textoPrecio;
-    engine::Handle<TraduccionController> traduccionScript;
+    PanelCompartido panel;            // set by the carousel when it fills the row
 
     // The centre test: x the element's screen x and w its width (canvas units), c the pixel
     // scale, e the row's spacing (unscaled), H half the screen width (integer division).

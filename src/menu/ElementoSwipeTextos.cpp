@@ -65,7 +65,7 @@ void separa(std::string& texto) {
 }  // namespace
 
 void ElementoSwipeController::anadeTraduccion(std::string& texto, std::string_view clave) const {
-    if (const TraduccionController* traducciones = traduccionScript.get())
+    if (const TraduccionController* traducciones = panel.traduccionScript.get())
         traducciones->anadeTexto(texto, clave);
     else
         texto += clave;

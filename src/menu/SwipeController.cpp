@@ -87,6 +87,7 @@ void SwipeController::llenaFila() {
     const int n = items->size();
     const TipoSwipe kind = tipo();
     engine::GameObject* spawn = spawnDe(kind);
+    const PanelCompartido panel = PanelCompartido::busca(world());
     for (int m = 0; m < n; ++m) {
         engine::GameObject* nuevo =
             world().instantiate(elementoMenu, transform().position(), engine::maths::identity(), &transform());
@@ -104,6 +105,7 @@ void SwipeController::llenaFila() {
         script->tipoSwipe = std::string(tablaCatalogo::palabra(kind));
         script->posicionElemento = m;
         if (spawn) script->spawnObjeto = spawn->handle();
+        script->panel = panel;
         script->objeto = item.plantilla;
         MejoraElemento* ranuras[] = {&script->mejoraElemento1, &script->mejoraElemento2, &script->mejoraElemento3};
         for (std::size_t r = 0; r < item.mejoras.size(); ++r) {
