@@ -28,6 +28,8 @@ constexpr std::array<std::pair<std::string_view, engine::Key>, 8> kTeclas{{
 // Echoed text in an error line: this many characters at most, so a huge bad word gives a short line.
 constexpr std::size_t kCaracteresExtracto = 40;
 constexpr std::string_view kMarcaOrdenBytes = "\xEF\xBB\xBF";  // a UTF-8 byte-order mark, as some editors write
+// A script file is read this many bytes at a time, bytes: a short script costs a short read.
+constexpr std::size_t kBytesBloqueLectura = 16 * 1024;
 
 // `texto` as an error line may show it: cut to kCaracteresExtracto characters ("..." marks the
 // cut) and every control character written as \xNN, so no escape code reaches the terminal.
@@ -195,11 +197,16 @@ Lectura leeArchivo(const std::filesystem::path& archivo) {
     if (tipo == std::filesystem::file_type::directory) return rechaza("cannot read the script (it is a folder)");
     std::ifstream entrada(archivo, std::ios::binary);
     if (!entrada) return rechaza("cannot read the script");
-    // One byte past the limit tells a script that is too long from one that just fits.
-    std::string texto(kBytesMaximosGuion + 1, '\0');
-    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-    if (entrada.bad()) return rechaza("cannot read the script");
-    texto.resize(static_cast<std::size_t>(entrada.gcount()));
+    // Reading stops once past the limit (an endless device too): one byte past it tells a script
+    // that is too long from one that just fits.
+    std::string texto;
+    std::array<char, kBytesBloqueLectura> bloque;
+    while (texto.size() <= kBytesMaximosGuion) {
+        entrada.read(bloque.data(), static_cast<std::streamsize>(bloque.size()));
+        if (entrada.bad()) return rechaza("cannot read the script");
+        texto.append(bloque.data(), static_cast<std::size_t>(entrada.gcount()));
+        if (!entrada) break;  // the end of the file
+    }
     if (texto.size() > kBytesMaximosGuion)
         return rechaza("the script is larger than " + std::to_string(kBytesMaximosGuion / (1024 * 1024)) + " MB");
     return lee(texto, nombre);
