@@ -121,9 +121,17 @@ struct UiLayout::Work {
         return memo.children;
     }
 
+    // The object's own active layout group. A stale memo is not rebuilt for it: a row's laying
+    // out asks this of every child after each change to the tree, and rebuilding walks each
+    // child's ancestors for its root canvas.
+    static const HorizontalLayoutGroup* ownRow(const RectTransform& rect) {
+        const RectMemo& memo = rect.memo_;
+        return memo.treeStamp == Transform::treeChangeCount() ? memo.ownRow : activeRow(rect.gameObject());
+    }
+
     // The width an object takes in a parent rect of `parentWidth`.
     static float widthIn(const RectTransform& rect, float parentWidth) {
-        if (const auto* row = structure(rect).ownRow; row && row->fitWidthToChildren_) return fittedWidth(*row);
+        if (const auto* row = ownRow(rect); row && row->fitWidthToChildren_) return fittedWidth(*row);
         return (rect.anchorMax_.x - rect.anchorMin_.x) * parentWidth + rect.sizeDelta_.x;
     }
 

@@ -24,6 +24,18 @@ RectTransform& addRect(World& world, Transform& parent, Vec2 anchorMin, Vec2 anc
     return rect;
 }
 
+// A 400 × 100 row in the canvas's lower-left corner: 6 units of padding on the left, 10 between
+// children, centred vertically.
+RectTransform& addRow(World& world, Transform& canvas) {
+    const Vec2 zero(0.0f);
+    RectTransform& row = addRect(world, canvas, zero, zero, zero, zero, {400, 100});
+    auto& group = row.gameObject().addComponent<HorizontalLayoutGroup>();
+    group.setSpacing(10.0f);
+    group.setPadding({.left = 6.0f});
+    group.setChildAlignment(Alignment::MiddleLeft);
+    return row;
+}
+
 struct Case {
     const char* name;
     Vec2 screen;
@@ -67,16 +79,25 @@ TEST(RectTransformLayout, RectsLandWhereAnchorsPivotAndReferenceResolutionPutThe
          {{300, 200}, {320, 220}}},
         {"second in a row with padding and spacing", {800, 600}, 0.0f,
          [&](World& w, Transform& c) -> RectTransform& {
-             RectTransform& row = addRect(w, c, zero, zero, zero, zero, {400, 100});
-             auto& group = row.gameObject().addComponent<HorizontalLayoutGroup>();
-             group.setSpacing(10.0f);
-             group.setPadding({.left = 6.0f});
-             group.setChildAlignment(Alignment::MiddleLeft);
+             RectTransform& row = addRow(w, c);
              addRect(w, row.transform(), half, half, half, {999, 999}, {100, 40});
              return addRect(w, row.transform(), half, half, half, {999, 999}, {50, 60});
          },
          // canvas x 6 + 100 + 10 = 116 .. 166, y (100 - 60) / 2 = 20 .. 80
          {{58, 10}, {83, 40}}},
+        {"after a row that takes its children's width, in a row", {800, 600}, 0.0f,
+         [&](World& w, Transform& c) -> RectTransform& {
+             RectTransform& row = addRow(w, c);
+             RectTransform& fitted = addRect(w, row.transform(), half, half, half, zero, {0, 40});
+             auto& fit = fitted.gameObject().addComponent<HorizontalLayoutGroup>();
+             fit.setFitWidthToChildren(true);
+             fit.setSpacing(2.0f);
+             addRect(w, fitted.transform(), zero, zero, zero, zero, {30, 30});
+             addRect(w, fitted.transform(), zero, zero, zero, zero, {40, 40});
+             return addRect(w, row.transform(), half, half, half, {999, 999}, {50, 60});
+         },
+         // canvas x 6 + (30 + 2 + 40) + 10 = 88 .. 138, y 20 .. 80
+         {{44, 10}, {69, 40}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
