@@ -1,7 +1,9 @@
 #include "match/IconosMejoras.h"
 
 #include <array>
+#include <string>
 
+#include "platform/ui/Image.h"
 #include "state/TablaCatalogo.h"
 
 namespace iconosMejoras {
@@ -28,12 +30,19 @@ constexpr std::array<engine::Color, tablaCatalogo::kNumImagenesMejoras> kColores
 }};
 
 constexpr engine::Color kGris{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr engine::Color kSinTinte{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
 IconoMejora icono(int k) {
-    if (k < 1 || k > tablaCatalogo::kNumImagenesMejoras) return {kGris};
-    return {kColores[static_cast<std::size_t>(k - 1)]};
+    if (k < 1 || k > tablaCatalogo::kNumImagenesMejoras) return {kGris, {}};
+    const auto i = static_cast<std::size_t>(k - 1);
+    return {kColores[i], tablaCatalogo::imagenesMejoras()[i]};
+}
+
+void pon(engine::Image& imagen, const IconoMejora& icono) {
+    imagen.sprite = std::string(icono.sprite);
+    imagen.color = icono.sprite.empty() ? icono.color : kSinTinte;
 }
 
 }  // namespace iconosMejoras

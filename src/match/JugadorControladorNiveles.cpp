@@ -49,12 +49,9 @@ void fijaGrupo(const engine::Handle<engine::CanvasGroup>& grupo, float alfa, boo
     }
 }
 
-// A slot's icon: the picture of kind k in the kind's own colour.
+// A slot's icon: the picture of kind k, which carries the kind's own colour.
 void muestraIcono(const engine::Handle<engine::Image>& imagen, int k) {
-    if (engine::Image* i = imagen.get()) {
-        const IconoMejora icono = iconosMejoras::icono(k);
-        i->color = icono.color;
-    }
+    if (engine::Image* i = imagen.get()) iconosMejoras::pon(*i, iconosMejoras::icono(k));
 }
 
 // The clip of a registered sound, or no clip.

@@ -8,9 +8,7 @@ constexpr float kEscalaVisor = 1.2f;
 }
 
 void visorLimiteAlcanzadoController::seteaImagen(const IconoMejora& imagen) {
-    if (engine::Image* i = skinASetear.get()) {
-        i->color = imagen.color;
-    }
+    if (engine::Image* i = skinASetear.get()) iconosMejoras::pon(*i, imagen);
 }
 
 void visorLimiteAlcanzadoController::start() {

@@ -32,6 +32,7 @@
 #include "scenes/EfectosBarco.h"
 #include "scenes/ObjetosCombate.h"
 #include "scenes/PlantillasPartida.h"
+#include "scenes/dibujos/DibujoMandos.h"
 #include "scenes/sonidos/Sonidos.h"
 #include "state/ClavesPreferencias.h"
 
@@ -54,6 +55,7 @@ constexpr engine::Color kColorJoystick{1.0f, 1.0f, 1.0f, 0.25f};
 constexpr engine::Color kColorMando{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr engine::Color kColorBoton{0.75f, 0.2f, 0.12f, 0.8f};
 constexpr engine::Color kColorBala{0.08f, 0.08f, 0.08f, 1.0f};
+constexpr engine::Color kSinTinte{1.0f, 1.0f, 1.0f, 1.0f};  // for a picture drawn in its own colours
 constexpr engine::Color kColorFlecha{1.0f, 0.85f, 0.1f, 1.0f};
 constexpr engine::Color kColorCargando{0.0f, 0.0f, 0.0f, 0.85f};
 
@@ -133,12 +135,15 @@ void creaBarraYContador(engine::World& world, engine::Transform& canvas) {
 // Joystick bottom left, fire button bottom right with the special-shot lights over it.
 void creaMandos(engine::World& world, engine::Transform& canvas) {
     engine::GameObject& joystick = pieza(world, canvas, "JoystickGO", {0, 0}, {70, 70}, {320, 320});
-    imagen(joystick, kColorJoystick);
+    imagen(joystick, kColorJoystick).sprite = std::string(dibujos::kSpriteBaseJoystick);
     joystick.addComponent<engine::Joystick>();
-    imagen(pieza(world, joystick.transform(), "mando", {0.5f, 0.5f}, {0, 0}, {120, 120}), kColorMando);
+    imagen(pieza(world, joystick.transform(), "mando", {0.5f, 0.5f}, {0, 0}, {120, 120}), kColorMando).sprite =
+        std::string(dibujos::kSpriteMandoJoystick);
 
     engine::GameObject& boton = pieza(world, canvas, std::string(kBotonDisparo), {1, 0}, {-90, 90}, {250, 250});
-    imagen(boton, kColorBoton).color.a = 0.5f;
+    engine::Image& fondoBoton = imagen(boton, kColorBoton);
+    fondoBoton.color.a = 0.5f;
+    fondoBoton.sprite = std::string(dibujos::kSpriteBotonDisparo);
     animacion(boton, curvasAnimacion::pulso("listo", 0.3f, kPulsoBoton)).playAutomatically = false;
     // The relay sits on an object of its own directly under the canvas: the summary's way back
     // hides its parent, the whole match canvas.
@@ -146,7 +151,8 @@ void creaMandos(engine::World& world, engine::Transform& canvas) {
     boton.addComponent<engine::Button>().onClick.addListener([relevo = relevo.handleAs<BotonesJuegoControlador>()] {
         if (BotonesJuegoControlador* r = relevo.get()) r->disparo();
     });
-    imagen(pieza(world, boton.transform(), "bala", {0.5f, 0.5f}, {0, 0}, {90, 90}), kColorBala);
+    imagen(pieza(world, boton.transform(), "bala", {0.5f, 0.5f}, {0, 0}, {90, 90}), kSinTinte).sprite =
+        std::string(dibujos::kSpriteBalaDisparo);
 
     const std::array<std::pair<const char*, engine::Color>, 4> especiales{{
         {"disparoHieloGO", {0.55f, 0.85f, 1.0f, 1.0f}},

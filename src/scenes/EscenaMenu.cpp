@@ -40,6 +40,8 @@
 #include "scenes/PanelNivelNombre.h"
 #include "scenes/PantallaMapas.h"
 #include "scenes/PantallaTienda.h"
+#include "scenes/dibujos/DibujoIconosMejora.h"
+#include "scenes/dibujos/DibujoInsignias.h"
 #include "scenes/dibujos/DibujoMar.h"
 #include "scenes/dibujos/DibujoPuerto.h"
 #include "state/traduccionTextoFijoBasico.h"
@@ -300,13 +302,13 @@ engine::CanvasGroup& creaCarrusel(engine::World& world, engine::Transform& canva
     swipe.esSwipePersonaje = tipo == TipoSwipe::Personaje;
     swipe.elementoMenu = std::string(kPlantillaElementoMenu);
     swipe.canvasScaler = lienzo.handleAs<engine::Canvas>();
-    swipe.imgVelocidadBarco = "imgVelocidadBarco";
-    swipe.imgVelocidadRecarga = "imgVelocidadRecarga";
-    swipe.imgIncrementoVida = "imgIncrementoVida";
-    swipe.imgDistanciaBala = "imgDistanciaBala";
-    swipe.imgDano = "imgDano";
-    swipe.imgVelocidadBala = "imgVelocidadBala";
-    swipe.imgExperiencia = "imgExperiencia";
+    swipe.imgVelocidadBarco = std::string(dibujos::kSpriteImgVelocidadBarco);
+    swipe.imgVelocidadRecarga = std::string(dibujos::kSpriteImgVelocidadRecarga);
+    swipe.imgIncrementoVida = std::string(dibujos::kSpriteImgIncrementoVida);
+    swipe.imgDistanciaBala = std::string(dibujos::kSpriteImgDistanciaBala);
+    swipe.imgDano = std::string(dibujos::kSpriteImgDano);
+    swipe.imgVelocidadBala = std::string(dibujos::kSpriteImgVelocidadBala);
+    swipe.imgExperiencia = std::string(dibujos::kSpriteImgExperiencia);
     // The middle of the strip, where the centred element stands.
     pinta(creaUi(world, vista.transform(), "marcaCentro", Caja::esquina(kAbajoCentro, Vec2(0, -6), Vec2(96, 6))), kBlanco);
     return overlay;
@@ -411,11 +413,11 @@ GameObject& construyeElemento(engine::World& world) {
     GameObject& imagen = creaUi(world, t, std::string(kNombreImagenElemento), Caja::pantalla());
     imagen.getComponent<engine::RectTransform>()->setSizeDelta(Vec2(-12.0f));
     imagen.addComponent<engine::Image>().raycastTarget = false;
-    const Color rangos[] = {kColorBronce, kColorPlata, kColorOro};
+    // The rarity medals are the first three rank badges: bronze, silver, gold.
     const std::string_view nombres[] = {kNombreRango1, kNombreRango2, kNombreRango3};
     for (int i = 0; i < 3; ++i) {
         GameObject& insignia = creaUi(world, t, std::string(nombres[i]), Caja::esquina(kArribaDerecha, Vec2(-3, -3), Vec2(20, 20)));
-        pinta(insignia, rangos[i]).raycastTarget = false;
+        dibuja(insignia, std::string(dibujos::kPrefijoSpriteRango) + std::to_string(i + 1));
         insignia.setActive(false);
     }
     GameObject& aspa = creaUi(world, t, std::string(kNombreAspaSeleccionado), Caja::abajo(Vec2(0.0f, 0.0f), 10.0f));
@@ -423,7 +425,7 @@ GameObject& construyeElemento(engine::World& world) {
     aspa.setActive(false);
     GameObject& bloqueo = creaUi(world, t, std::string(kNombreBloqueoPrecio), Caja::pantalla());
     pinta(bloqueo, kColorCandado).raycastTarget = false;
-    pinta(creaUi(world, bloqueo.transform(), "candado", Caja::centro(Vec2(0.0f), Vec2(22, 26))), kColorMoneda).raycastTarget = false;
+    dibuja(creaUi(world, bloqueo.transform(), "candado", Caja::centro(Vec2(0.0f), Vec2(22, 26))), dibujos::kSpriteCandado);
     bloqueo.setActive(false);
     elemento.addComponent<ElementoSwipeController>();
     return elemento;

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
+#include "scenes/dibujos/DibujoInsignias.h"
 #include "state/NoDestruyeOnLoad.h"
 #include "state/traduccionTextoFijo.h"
 
@@ -107,7 +108,6 @@ constexpr engine::Color kFondoPropia{0.24f, 0.34f, 0.14f, 1.0f};
 constexpr engine::Color kFondoPestana{0.20f, 0.30f, 0.48f, 1.0f};
 constexpr engine::Color kColorFoco{1.0f, 0.80f, 0.20f, 1.0f};
 constexpr engine::Color kColorSubida{0.35f, 0.95f, 0.40f, 1.0f};
-constexpr engine::Color kColorRango{0.95f, 0.75f, 0.25f, 1.0f};
 constexpr engine::Color kColorCabecera{0.70f, 0.80f, 0.95f, 1.0f};
 constexpr float kAnchoAviso = 900.0f;      // canvas units
 constexpr float kAltoLineaAviso = 70.0f;   // canvas units, one line of a notice
@@ -163,8 +163,7 @@ std::array<engine::Handle<engine::GameObject>, kNumRangosRanking> creaRangos(eng
         const float sitio = x + (r > 6 ? kLadoRango + 4.0f : 0.0f);
         auto& badge = enFila(world, padre, "rango" + std::to_string(r), sitio, {kLadoRango, kLadoRango});
         auto& imagen = badge.addComponent<engine::Image>();
-        imagen.sprite = "rango" + std::to_string(r);
-        imagen.color = kColorRango;
+        imagen.sprite = std::string(dibujos::kPrefijoSpriteRango) + std::to_string(r);  // drawn in the rank's colour
         auto& numero = enFila(world, badge, "numero", kLadoRango * 0.5f, {kLadoRango, kLadoRango}).addComponent<engine::TextLabel>();
         numero.text = std::to_string(r);
         numero.fontSize = 16.0f;

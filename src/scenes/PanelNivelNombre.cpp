@@ -1,6 +1,5 @@
 #include "scenes/PanelNivelNombre.h"
 
-#include <array>
 #include <string>
 
 #include "menu/NivelMenuController.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/dibujos/DibujoInsignias.h"
 
 namespace panelNivelNombre {
 namespace {
@@ -18,6 +18,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using namespace escenaMenuUi;
+static_assert(NivelMenuController::kNumRangos == dibujos::kNumRangos, "a badge for every rank");
 
 constexpr Vec2 kPanelNivel{440.0f, 104.0f};
 constexpr float kDebajoBarra = -84.0f;       // the level panel's top, under the top bar
@@ -28,13 +29,6 @@ constexpr Vec2 kCampoNombre{320.0f, 52.0f};
 constexpr Color kFondoBarra{0.02f, 0.03f, 0.06f, 1.0f};
 constexpr Color kCampo{0.93f, 0.9f, 0.82f, 1.0f};
 constexpr Color kTextoCampo{0.1f, 0.08f, 0.05f, 1.0f};
-// The badges, lowest rank first: three metals, then ever brighter stones.
-constexpr std::array<Color, NivelMenuController::kNumRangos> kColoresInsignia{{
-    {0.72f, 0.45f, 0.2f, 1.0f}, {0.78f, 0.8f, 0.85f, 1.0f}, {1.0f, 0.84f, 0.0f, 1.0f},
-    {0.3f, 0.8f, 0.4f, 1.0f},   {0.25f, 0.6f, 1.0f, 1.0f},  {0.65f, 0.3f, 0.9f, 1.0f},
-    {1.0f, 0.45f, 0.2f, 1.0f},  {0.95f, 0.25f, 0.35f, 1.0f}, {0.2f, 0.9f, 0.9f, 1.0f},
-    {1.0f, 0.5f, 0.85f, 1.0f},  {0.95f, 0.95f, 0.6f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
-}};
 
 void creaNivel(engine::World& world, engine::Transform& principal) {
     GameObject& panel = creaUi(world, principal, "nivelMenu", Caja::esquina(kArribaCentro, Vec2(0.0f, kDebajoBarra), kPanelNivel));
@@ -64,9 +58,7 @@ void creaNivel(engine::World& world, engine::Transform& principal) {
         const Vec2 posicion(104.0f + (r - 1) * kPasoInsignias, -74.0f);
         GameObject& insignia =
             creaUi(world, t, "rango" + std::to_string(r), Caja::esquina(kArribaIzquierda, posicion, Vec2(kLadoInsignia)));
-        auto& forma = pinta(insignia, kColoresInsignia[static_cast<std::size_t>(r - 1)]);
-        forma.elliptical = r % 2 == 0;  // discs and squares in turn, so neighbours tell apart
-        forma.raycastTarget = false;
+        dibuja(insignia, std::string(dibujos::kPrefijoSpriteRango) + std::to_string(r));
         insignia.setActive(false);
         nivel.rango[static_cast<std::size_t>(r - 1)] = insignia.handle();
     }

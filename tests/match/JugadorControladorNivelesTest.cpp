@@ -80,8 +80,8 @@ TEST(JugadorControladorNiveles, APowerUpGivesExperienceWithItsBonusAndASound) {
     }
 }
 
-engine::Color colorRanura(Mundo& m, int ranura) {
-    return m.jugador->ranurasMejoras[static_cast<std::size_t>(ranura)].imagen->color;
+std::string spriteRanura(Mundo& m, int ranura) {
+    return m.jugador->ranurasMejoras[static_cast<std::size_t>(ranura)].imagen->sprite;
 }
 
 TEST(JugadorControladorNiveles, TheRouletteSpinsNineTimesThenShowsTheOffers) {
@@ -102,10 +102,10 @@ TEST(JugadorControladorNiveles, TheRouletteSpinsNineTimesThenShowsTheOffers) {
             m.jugador->pasoRuletaMejoras();
             EXPECT_EQ(panel.alpha, 1.0f);
             EXPECT_FALSE(panel.interactable) << "no tap during the spin";
-            EXPECT_EQ(colorRanura(m, 0), iconosMejoras::icono(k1).color);
-            EXPECT_EQ(colorRanura(m, 1), iconosMejoras::icono(k2).color);
+            EXPECT_EQ(spriteRanura(m, 0), iconosMejoras::icono(k1).sprite);
+            EXPECT_EQ(spriteRanura(m, 1), iconosMejoras::icono(k2).sprite);
             if (triple) {
-                EXPECT_EQ(colorRanura(m, 2), iconosMejoras::icono(k3).color);
+                EXPECT_EQ(spriteRanura(m, 2), iconosMejoras::icono(k3).sprite);
             }
             EXPECT_TRUE(m.jugador->ranurasMejoras[0].nombre->text.empty());
             EXPECT_TRUE(m.world.random().scriptEmpty());
@@ -120,8 +120,8 @@ TEST(JugadorControladorNiveles, TheRouletteSpinsNineTimesThenShowsTheOffers) {
         EXPECT_TRUE(m.world.random().scriptEmpty());
         EXPECT_EQ(m.jugador->ranurasMejoras[0].valor->text, "+15%");
         EXPECT_EQ(m.jugador->ranurasMejoras[1].valor->text, "10 seg");
-        EXPECT_EQ(colorRanura(m, 0), iconosMejoras::icono(1).color);
-        EXPECT_EQ(colorRanura(m, 1), iconosMejoras::icono(6).color);
+        EXPECT_EQ(spriteRanura(m, 0), iconosMejoras::icono(1).sprite);
+        EXPECT_EQ(spriteRanura(m, 1), iconosMejoras::icono(6).sprite);
         EXPECT_EQ(m.jugador->ranurasMejoras[2].objeto->activeSelf(), triple);
         EXPECT_EQ(m.jugador->ranurasMejoras[2].valor->text, triple ? "+25%" : "");
         m.jugador->pasoRuletaMejoras();  // the offers stay until one is taken
@@ -166,7 +166,7 @@ TEST(JugadorControladorNiveles, ACappedChoiceShowsThePopUpInsteadAndIsUsedUp) {
     engine::Transform& contenedor = m.jugador->visorLimiteAlcanzadoContenedor->transform();
     ASSERT_EQ(contenedor.childCount(), 1);
     engine::GameObject& visor = contenedor.child(0)->gameObject();
-    EXPECT_EQ(visor.getComponent<engine::Image>()->color, iconosMejoras::icono(12).color);
+    EXPECT_EQ(visor.getComponent<engine::Image>()->sprite, iconosMejoras::icono(12).sprite);
     fixtures::avanzarFrames(m.world, 2);
     EXPECT_FLOAT_EQ(visor.transform().localScale().x, 1.2f);
     m.segundos(4.1f);

@@ -104,6 +104,9 @@ engine::Color en(const engine::PixelImage& imagen, float x, float y) {
     return imagen.at(static_cast<int>(480.0f + x / 2.0f), static_cast<int>(270.0f - y / 2.0f));
 }
 
+// A slot's icon's badge below its symbol, where it shows the kind's own colour.
+constexpr float kAnilloIcono = -250.0f - 61.0f;
+
 TEST(PanelesJuego, TheRevivePanelPauseMenuLevelUpAndRouletteAreDrawn) {
     PartidaReal partida;
     partida.world.device().setScreenSize(960, 540);
@@ -130,7 +133,7 @@ TEST(PanelesJuego, TheRevivePanelPauseMenuLevelUpAndRouletteAreDrawn) {
     const engine::PixelImage lvlUp = captura(partida, "lvlUp");
     for (float x : {-380.0f, 380.0f, 0.0f}) {
         SCOPED_TRACE(x);
-        const engine::Color icono = en(lvlUp, x, -250);
+        const engine::Color icono = en(lvlUp, x, kAnilloIcono);
         EXPECT_GT(std::max({icono.r, icono.g, icono.b}) - std::min({icono.r, icono.g, icono.b}), 0.2f)
             << "a slot spins through the kinds' colours";
     }
@@ -143,7 +146,7 @@ TEST(PanelesJuego, TheRevivePanelPauseMenuLevelUpAndRouletteAreDrawn) {
         const Mejora& oferta = *partida.jugador->mejorasVisibles[ranura];
         EXPECT_EQ(partida.jugador->ranurasMejoras[ranura].nombre->text, oferta.texto);
         const engine::Color esperado = iconosMejoras::icono(oferta.random1).color;
-        const engine::Color visto = en(ruleta, xs[ranura], -250);
+        const engine::Color visto = en(ruleta, xs[ranura], kAnilloIcono);
         EXPECT_NEAR(visto.r, esperado.r, 0.02f);
         EXPECT_NEAR(visto.g, esperado.g, 0.02f);
         EXPECT_NEAR(visto.b, esperado.b, 0.02f);

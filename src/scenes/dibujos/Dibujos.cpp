@@ -8,6 +8,9 @@
 #include "scenes/dibujos/DibujoBala.h"
 #include "scenes/dibujos/DibujoBarco.h"
 #include "scenes/dibujos/DibujoHeroe.h"
+#include "scenes/dibujos/DibujoIconosMejora.h"
+#include "scenes/dibujos/DibujoInsignias.h"
+#include "scenes/dibujos/DibujoMandos.h"
 #include "scenes/dibujos/DibujoObjetos.h"
 #include "scenes/dibujos/SkinsCatalogo.h"
 
@@ -65,6 +68,16 @@ void registra(engine::World& world) {
     art.add(kSpriteLlave, [](engine::DrawList& lista, std::string_view, float) { dibujaLlave(lista); });
     art.add(kSpriteCofre, [](engine::DrawList& lista, std::string_view, float) { dibujaCofre(lista); });
     art.add(kSpriteCajaPowerUp, [](engine::DrawList& lista, std::string_view, float s) { dibujaCajaPowerUp(lista, s); });
+    for (const std::string_view icono : spritesIconosMejora())
+        art.add(icono, [](engine::DrawList& lista, std::string_view sprite, float) { dibujaIconoMejora(lista, sprite); });
+    art.add(kPrefijoSpriteRango, [](engine::DrawList& lista, std::string_view sprite, float) {
+        dibujaInsigniaRango(lista, rangoDeSprite(sprite));
+    }, true);
+    art.add(kSpriteCandado, [](engine::DrawList& lista, std::string_view, float) { dibujaCandado(lista); });
+    art.add(kSpriteBaseJoystick, [](engine::DrawList& lista, std::string_view, float) { dibujaBaseJoystick(lista); });
+    art.add(kSpriteMandoJoystick, [](engine::DrawList& lista, std::string_view, float) { dibujaMandoJoystick(lista); });
+    art.add(kSpriteBotonDisparo, [](engine::DrawList& lista, std::string_view, float) { dibujaBotonDisparo(lista); });
+    art.add(kSpriteBalaDisparo, [](engine::DrawList& lista, std::string_view, float) { dibujaBalaDisparo(lista); });
 }
 
 }  // namespace dibujos
