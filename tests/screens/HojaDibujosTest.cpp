@@ -1,7 +1,8 @@
 // The game's drawings on sheets, written as PNGs beside the screens (`make screens`) for a person
 // to look at: every ship, cannon and hero skin as its selector sprite, the ships at the match
-// camera's size by day and by night, and a ship through its states. Each skin's picture must
-// differ from every other's of its kind in more than a small share of its pixels.
+// camera's size by day and by night, a ship through its states, and the UI's icons large and at
+// their size on screen. Each skin's or icon's picture must differ from every other's of its kind
+// in more than a small share of its pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,11 @@
 #include "scenes/dibujos/DibujoBala.h"
 #include "scenes/dibujos/DibujoBarco.h"
 #include "scenes/dibujos/DibujoHeroe.h"
+#include "scenes/dibujos/DibujoIconosMejora.h"
+#include "scenes/dibujos/DibujoInsignias.h"
+#include "scenes/dibujos/DibujoMandos.h"
 #include "scenes/dibujos/Dibujos.h"
+#include "scenes/dibujos/Paleta.h"
 #include "state/TablaCatalogo.h"
 
 namespace {
@@ -67,7 +72,9 @@ public:
         return objeto;
     }
 
-    void sprite(engine::GameObject& lienzo, const std::string& nombre, const Celda& celda) {
+    // The sprite `nombre` over the cell, tinted; a plain rect in the tint for no name.
+    void sprite(engine::GameObject& lienzo, const std::string& nombre, const Celda& celda,
+                engine::Color tinte = {1.0f, 1.0f, 1.0f, 1.0f}) {
         engine::GameObject& objeto = world.createObject(nombre, &lienzo.transform());
         auto& rect = objeto.addComponent<engine::RectTransform>();
         rect.setAnchorMin(engine::Vec2(0.0f));
@@ -75,7 +82,9 @@ public:
         rect.setPivot(engine::Vec2(0.0f));
         rect.setAnchoredPosition(celda.esquina);
         rect.setSizeDelta(celda.lado);
-        objeto.addComponent<engine::Image>().sprite = nombre;
+        auto& imagen = objeto.addComponent<engine::Image>();
+        imagen.sprite = nombre;
+        imagen.color = tinte;
     }
 
     engine::PixelImage captura(const std::string& nombre) {
@@ -91,12 +100,13 @@ private:
     bool abierta_ = false;
 };
 
-// n cells of side `lado` in rows of `porFila`, from the top-left, `margen` apart.
-std::vector<Celda> rejilla(int n, int porFila, float lado, float margen) {
+// n cells of side `lado` in rows of `porFila`, from the top-left (or `bajada` px under the top),
+// `margen` apart.
+std::vector<Celda> rejilla(int n, int porFila, float lado, float margen, float bajada = 0.0f) {
     std::vector<Celda> celdas;
     for (int i = 0; i < n; ++i) {
         const float x = margen + static_cast<float>(i % porFila) * (lado + margen);
-        const float y = static_cast<float>(kAlto) - (margen + lado) * static_cast<float>(i / porFila + 1);
+        const float y = static_cast<float>(kAlto) - bajada - (margen + lado) * static_cast<float>(i / porFila + 1);
         celdas.push_back({{x, y}, engine::Vec2(lado)});
     }
     return celdas;
@@ -115,6 +125,27 @@ float parteDistinta(const engine::PixelImage& imagen, const Celda& a, const Celd
             if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kDiferenciaColor) ++distintos;
         }
     return static_cast<float>(distintos) / static_cast<float>(lado * lado);
+}
+
+// Share of the cell's pixels that differ from a plain `fondo`.
+float parteSobre(const engine::PixelImage& imagen, const Celda& celda, engine::Color fondo) {
+    const int ancho = static_cast<int>(celda.lado.x), alto = static_cast<int>(celda.lado.y);
+    int distintos = 0;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            const engine::Color p = imagen.at(static_cast<int>(celda.esquina.x) + x, kAlto - 1 - (static_cast<int>(celda.esquina.y) + y));
+            if (std::max({std::abs(p.r - fondo.r), std::abs(p.g - fondo.g), std::abs(p.b - fondo.b)}) > kDiferenciaColor) ++distintos;
+        }
+    return static_cast<float>(distintos) / static_cast<float>(ancho * alto);
+}
+
+// Every picture of `nombres` in its cell, drawn, and no two alike.
+void distintosEntreSi(const engine::PixelImage& imagen, const std::vector<std::string>& nombres, const std::vector<Celda>& celdas) {
+    for (std::size_t a = 0; a < nombres.size(); ++a) {
+        EXPECT_GT(parteSobre(imagen, celdas[a], kFondoHoja), kParteDibujada) << nombres[a] << " draws next to nothing";
+        for (std::size_t b = a + 1; b < nombres.size(); ++b)
+            EXPECT_GT(parteDistinta(imagen, celdas[a], celdas[b]), kParteDistinta) << nombres[a] << " and " << nombres[b] << " look alike";
+    }
 }
 
 struct HojaSkins {
@@ -263,6 +294,71 @@ TEST(Dibujos, AShipShowsItsStateAtTheMatchCamerasSize) {
     camaraPartida(hoja.world, {0.0f, 0.0f, 0.0f}, false);
     const engine::PixelImage imagen = hoja.captura("barco-estados");
     EXPECT_EQ(imagen.width, kAncho);
+}
+
+// The UI's icons on a sheet: large, every upgrade symbol, the rank badges, the padlock and the
+// wealth; then each at its size on a 1280 x 720 screen (the data panel's icons, the menu's and
+// the leaderboard's badges); then the match's controls on the sea in their tints, as the HUD
+// draws them. No two upgrade symbols and no two rank badges alike.
+TEST(Dibujos, TheUiIconsLargeAndAtTheirSizeOnScreen) {
+    Hoja hoja;
+    if (!hoja.abierta()) GTEST_SKIP() << "no offscreen window";
+    engine::GameObject& lienzo = hoja.lienzo();
+    const auto nombres = [](auto&& lista) { return std::vector<std::string>(lista.begin(), lista.end()); };
+
+    std::vector<std::string> simbolos = nombres(tablaCatalogo::imagenesMejoras());
+    simbolos.emplace_back(dibujos::kSpriteImgExperiencia);
+    std::vector<std::string> rangos;
+    for (int r = 1; r <= dibujos::kNumRangos; ++r) rangos.push_back(std::string(dibujos::kPrefijoSpriteRango) + std::to_string(r));
+    std::vector<std::string> objetos = {std::string(dibujos::kSpriteCandado), std::string(dibujos::kSpriteMoneda),
+                                        std::string(dibujos::kSpriteDiamante), std::string(dibujos::kSpriteLlave),
+                                        std::string(dibujos::kSpriteCofre), std::string(dibujos::kSpriteCajaPowerUp)};
+    const std::vector<Celda> celdasSimbolos = rejilla(static_cast<int>(simbolos.size()), 16, 70.0f, 8.0f);
+    std::vector<std::string> fila2 = rangos;
+    fila2.insert(fila2.end(), objetos.begin(), objetos.end());
+    const std::vector<Celda> celdasFila2 = rejilla(static_cast<int>(fila2.size()), 18, 62.0f, 8.0f, 80.0f);
+    for (std::size_t i = 0; i < simbolos.size(); ++i) hoja.sprite(lienzo, simbolos[i], celdasSimbolos[i]);
+    for (std::size_t i = 0; i < fila2.size(); ++i) hoja.sprite(lienzo, fila2[i], celdasFila2[i]);
+
+    // At their size: the data panel's 34 px icons, the badges at the menu's 20 px and the leaderboard's 30 px.
+    const std::vector<std::string> iconos = nombres(dibujos::spritesIconosMejora());
+    const std::vector<Celda> pequenos = rejilla(static_cast<int>(iconos.size()), 30, 34.0f, 8.0f, 160.0f);
+    for (std::size_t i = 0; i < iconos.size(); ++i) hoja.sprite(lienzo, iconos[i], pequenos[i]);
+    for (const float lado : {20.0f, 30.0f}) {
+        const std::vector<Celda> celdas = rejilla(dibujos::kNumRangos, 30, lado, 8.0f, lado < 25.0f ? 210.0f : 240.0f);
+        for (std::size_t i = 0; i < rangos.size(); ++i) hoja.sprite(lienzo, rangos[i], celdas[i]);
+    }
+    hoja.sprite(lienzo, std::string(dibujos::kSpriteCandado), {{12.0f * 38.0f + 8.0f, static_cast<float>(kAlto) - 272.0f}, {22.0f, 26.0f}});
+
+    // The HUD's controls at 1280 x 720 (two thirds of their 1920 x 1080 canvas size), over the sea.
+    const Celda mar{{0.0f, 0.0f}, {static_cast<float>(kAncho), 400.0f}};
+    hoja.sprite(lienzo, "", mar, paleta::kMarProfundo);
+    struct Mando {
+        std::string_view sprite;
+        engine::Vec2 centro;
+        float lado;
+        engine::Color tinte;
+    };
+    const Mando mandos[] = {
+        {dibujos::kSpriteBaseJoystick, {200.0f, 200.0f}, 213.0f, {1.0f, 1.0f, 1.0f, 0.25f}},
+        {dibujos::kSpriteMandoJoystick, {200.0f, 200.0f}, 80.0f, {1.0f, 1.0f, 1.0f, 0.55f}},
+        {dibujos::kSpriteBotonDisparo, {1000.0f, 200.0f}, 167.0f, {0.75f, 0.2f, 0.12f, 0.5f}},
+        {dibujos::kSpriteBalaDisparo, {1000.0f, 200.0f}, 60.0f, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {dibujos::kSpriteBaseJoystick, {520.0f, 200.0f}, 213.0f, {1.0f, 1.0f, 1.0f, 1.0f}},  // untinted, to see it whole
+        {dibujos::kSpriteBotonDisparo, {760.0f, 200.0f}, 167.0f, {1.0f, 1.0f, 1.0f, 1.0f}},
+    };
+    for (const Mando& m : mandos)
+        hoja.sprite(lienzo, std::string(m.sprite), {m.centro - engine::Vec2(m.lado * 0.5f), engine::Vec2(m.lado)}, m.tinte);
+
+    const engine::PixelImage imagen = hoja.captura("iconos");
+    distintosEntreSi(imagen, simbolos, celdasSimbolos);
+    distintosEntreSi(imagen, rangos, celdasFila2);
+    for (std::size_t i = rangos.size(); i < fila2.size(); ++i)
+        EXPECT_GT(parteSobre(imagen, celdasFila2[i], kFondoHoja), kParteDibujada) << fila2[i] << " draws next to nothing";
+    for (const Mando& m : mandos) {
+        const Celda celda{m.centro - engine::Vec2(m.lado * 0.5f), engine::Vec2(m.lado)};
+        EXPECT_GT(parteSobre(imagen, celda, paleta::kMarProfundo), kParteDibujada) << m.sprite << " draws next to nothing on the sea";
+    }
 }
 
 }  // namespace

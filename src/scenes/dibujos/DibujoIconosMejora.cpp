@@ -79,18 +79,17 @@ Color colorDe(Simbolo simbolo) {
 
 // --- pieces several symbols share
 
-// A hull seen from above, bow toward +y, `largo` long from `popa` (the stern's middle).
-void casco(DrawList& lista, Vec2 popa, float largo) {
-    const float manga = largo * 0.36f;
-    const Contorno forma = [&] {
-        Contorno c;
-        for (const Vec2 p : {Vec2(0.0f, largo), Vec2(manga * 0.5f, largo * 0.7f), Vec2(manga * 0.5f, 0.0f),
-                             Vec2(-manga * 0.5f, 0.0f), Vec2(-manga * 0.5f, largo * 0.7f)})
-            c.add(popa + p);
-        return c;
-    }();
-    relleno(lista, forma.span(), paleta::kMaderaClara, kBorde);
-    lista.polygon(dilata(forma.span(), -manga * 0.18f).span(), paleta::kCubierta);
+// A hull seen from above, bow toward +y, `largo` long from `popa` (the stern's middle): the
+// match's wood, or a pale one with a dark line on the cannons' brown badges.
+void casco(DrawList& lista, Vec2 popa, float largo, bool claro = false) {
+    const float manga = largo * 0.38f;
+    Contorno forma;
+    for (const Vec2 p : {Vec2(0.0f, largo), Vec2(manga * 0.5f, largo * 0.66f), Vec2(manga * 0.5f, 0.0f),
+                         Vec2(-manga * 0.5f, 0.0f), Vec2(-manga * 0.5f, largo * 0.66f)})
+        forma.add(popa + p);
+    if (claro) silueta(lista, forma.span(), paleta::kVela, kTinta);
+    else relleno(lista, forma.span(), paleta::kMaderaClara, kBorde);
+    lista.polygon(dilata(forma.span(), -manga * 0.2f).span(), paleta::kCubierta);
     lista.circle(popa + Vec2(0.0f, largo * 0.5f), manga * 0.16f, paleta::kMaderaOscura, 10);
 }
 
@@ -100,6 +99,12 @@ void bala(DrawList& lista, Vec2 centro, float radio) {
 }
 
 void rayaVeloz(DrawList& lista, Vec2 a, Vec2 b) { trazo(lista, a, b, kTrazo, kBlanco, kTinta, kBordeTrazo); }
+
+// A ball flying along `rumbo` with a streak behind it.
+void balaVolando(DrawList& lista, Vec2 centro, Vec2 rumbo, float radio) {
+    rayaVeloz(lista, centro - rumbo * (radio * 2.8f), centro - rumbo * (radio * 0.5f));
+    bala(lista, centro, radio);
+}
 
 void flechaBlanca(DrawList& lista, Vec2 desde, Vec2 hasta, float ancho = 0.13f, float punta = 0.2f) {
     silueta(lista, flecha(desde, hasta, ancho, punta).span(), kBlanco, kTinta, kBordeTrazo);
@@ -122,10 +127,10 @@ void mas(DrawList& lista, Vec2 centro, float brazo, float grueso, Color color, C
 // --- the symbols, inside kRadioSimbolo
 
 void velocidadBarco(DrawList& lista) {
-    for (const float y : {0.17f, -0.17f}) rayaVeloz(lista, {-0.58f, y}, {-0.3f, y});
-    rayaVeloz(lista, {-0.62f, 0.0f}, {-0.22f, 0.0f});
+    for (const float y : {0.17f, -0.17f}) rayaVeloz(lista, {-0.6f, y}, {-0.36f, y});
+    rayaVeloz(lista, {-0.64f, 0.0f}, {-0.3f, 0.0f});
     lista.rotate(-kPi * 0.5f);  // the hull heads right, away from its speed lines
-    casco(lista, {0.0f, -0.12f}, 0.72f);
+    casco(lista, {0.0f, -0.2f}, 0.82f);
     lista.pop();
 }
 
@@ -214,14 +219,13 @@ void otroCanon(DrawList& lista) {
 }
 
 void laterales(DrawList& lista) {
-    casco(lista, {0.0f, -0.5f}, 1.0f);
-    flechaBlanca(lista, {0.24f, 0.0f}, {0.62f, 0.0f});
-    flechaBlanca(lista, {-0.24f, 0.0f}, {-0.62f, 0.0f});
+    casco(lista, {0.0f, -0.56f}, 1.12f, true);
+    for (const float lado : {1.0f, -1.0f}) balaVolando(lista, {0.5f * lado, 0.0f}, {lado, 0.0f}, 0.12f);
 }
 
 void traseros(DrawList& lista) {
-    casco(lista, {0.0f, -0.18f}, 0.8f);
-    flechaBlanca(lista, {0.0f, -0.26f}, {0.0f, -0.6f});
+    casco(lista, {0.0f, -0.14f}, 0.76f, true);
+    balaVolando(lista, {0.0f, -0.48f}, {0.0f, -1.0f}, 0.13f);
 }
 
 void dano(DrawList& lista) {

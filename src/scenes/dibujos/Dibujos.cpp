@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "match/NombresPartida.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteArt.h"
 #include "scenes/dibujos/DibujoBala.h"
@@ -12,6 +13,7 @@
 #include "scenes/dibujos/DibujoInsignias.h"
 #include "scenes/dibujos/DibujoMandos.h"
 #include "scenes/dibujos/DibujoObjetos.h"
+#include "scenes/dibujos/DibujoOnda.h"
 #include "scenes/dibujos/SkinsCatalogo.h"
 
 namespace dibujos {
@@ -78,6 +80,7 @@ void registra(engine::World& world) {
     art.add(kSpriteMandoJoystick, [](engine::DrawList& lista, std::string_view, float) { dibujaMandoJoystick(lista); });
     art.add(kSpriteBotonDisparo, [](engine::DrawList& lista, std::string_view, float) { dibujaBotonDisparo(lista); });
     art.add(kSpriteBalaDisparo, [](engine::DrawList& lista, std::string_view, float) { dibujaBalaDisparo(lista); });
+    art.add(kPlantillaOndaAgua, [](engine::DrawList& lista, std::string_view, float) { dibujaOndaAgua(lista); });
 }
 
 }  // namespace dibujos
