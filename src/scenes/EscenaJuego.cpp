@@ -154,15 +154,16 @@ void creaMandos(engine::World& world, engine::Transform& canvas) {
     imagen(pieza(world, boton.transform(), "bala", {0.5f, 0.5f}, {0, 0}, {90, 90}), kSinTinte).sprite =
         std::string(dibujos::kSpriteBalaDisparo);
 
-    const std::array<std::pair<const char*, engine::Color>, 4> especiales{{
-        {"disparoHieloGO", {0.55f, 0.85f, 1.0f, 1.0f}},
-        {"disparoFuegoGO", {1.0f, 0.45f, 0.1f, 1.0f}},
-        {"disparoBreaGO", {0.15f, 0.12f, 0.1f, 1.0f}},
-        {"disparoRobaVidaGO", {0.85f, 0.1f, 0.45f, 1.0f}},
+    // Each special shot's light is its upgrade's icon, in the effect's colour.
+    const std::array<std::pair<const char*, const char*>, 4> especiales{{
+        {"disparoHieloGO", "hielo"},
+        {"disparoFuegoGO", "fuego"},
+        {"disparoBreaGO", "brea"},
+        {"disparoRobaVidaGO", "robaVida"},
     }};
     float x = -90.0f;
-    for (const auto& [nombre, color] : especiales) {
-        imagen(pieza(world, canvas, nombre, {1, 0}, {x, 360}, {50, 50}), color);
+    for (const auto& [nombre, icono] : especiales) {
+        imagen(pieza(world, canvas, nombre, {1, 0}, {x, 360}, {50, 50}), kSinTinte).sprite = icono;
         x -= 62.0f;
     }
 }
