@@ -62,8 +62,6 @@ inline constexpr engine::Color kColorMoneda{1.0f, 0.79f, 0.1f, 1.0f};
 inline constexpr engine::Color kColorValor{0.75f, 0.95f, 0.75f, 1.0f};
 inline constexpr engine::Color kColorMarco{0.14f, 0.15f, 0.22f, 1.0f};
 inline constexpr engine::Color kColorCandado{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr engine::Color kColorBronce{0.72f, 0.45f, 0.2f, 1.0f};
-inline constexpr engine::Color kColorPlata{0.78f, 0.8f, 0.85f, 1.0f};
 inline constexpr engine::Color kColorOro{1.0f, 0.84f, 0.0f, 1.0f};
 
 // Where a UI object sits in its parent (see RectTransform).

@@ -11,6 +11,7 @@
 #include "platform/ui/TextLabel.h"
 #include "scenes/CurvasAnimacion.h"
 #include "scenes/EscenaMenuUi.h"
+#include "scenes/dibujos/DibujoInsignias.h"
 #include "scenes/dibujos/Dibujos.h"
 #include "scenes/dibujos/DibujoRayos.h"
 
@@ -25,19 +26,9 @@ constexpr Vec2 kPanel{460.0f, 340.0f};
 constexpr Vec2 kSkin{140.0f, 140.0f};
 constexpr Vec2 kMoneda{90.0f, 90.0f};
 constexpr float kLadoRango = 0.3f;   // a badge's side, share of the picture's width
-constexpr std::array<engine::Color, 3> kColoresRango{kColorBronce, kColorPlata, kColorOro};
 constexpr float kSegundosApertura = 0.45f;  // a prize's way out of its chest
 constexpr float kSegundosRayos = 0.8f;      // the chest's burst behind it
 constexpr float kRayosPorPremio = 2.2f;     // the burst's size, of the prize's
-
-// A picture that takes no presses, so buttons below a reward stay reachable.
-engine::Image& forma(engine::World& world, engine::Transform& padre, std::string nombre, const Caja& caja,
-                     engine::Color color, bool disco) {
-    engine::Image& imagen = pinta(creaUi(world, padre, std::move(nombre), caja), color);
-    imagen.elliptical = disco;
-    imagen.raycastTarget = false;
-    return imagen;
-}
 
 // A share of the parent's rect: centre and size as fractions of it.
 Caja parte(Vec2 centro, Vec2 tamano) { return {centro - tamano * 0.5f, centro + tamano * 0.5f, Vec2(0.5f), Vec2(0.0f), Vec2(0.0f)}; }
@@ -50,8 +41,10 @@ engine::Image& creaSkin(engine::World& world, engine::Transform& padre, std::str
     engine::Image& imagen = pinta(skin, kBlanco);
     imagen.raycastTarget = false;
     for (std::size_t r = 0; r < rangos.size(); ++r) {
-        engine::Image& rango = forma(world, skin.transform(), prefijoRango + std::to_string(r + 1) + sufijoRango,
-                                     parte(Vec2(1.0f - kLadoRango * 0.35f), Vec2(kLadoRango)), kColoresRango[r], true);
+        // The rarity's medal, bronze, silver or gold, as the carousels show it; it takes no presses.
+        engine::Image& rango = dibuja(creaUi(world, skin.transform(), prefijoRango + std::to_string(r + 1) + sufijoRango,
+                                             parte(Vec2(1.0f - kLadoRango * 0.35f), Vec2(kLadoRango))),
+                                      std::string(dibujos::kPrefijoSpriteRango) + std::to_string(r + 1));
         auto& numero = *creaTextoFijo(world, rango.transform(), std::to_string(r + 1), kLetraDetalle).getComponent<engine::TextLabel>();
         numero.color = kColorMarco;
         rangos[r] = rango.gameObject().handle();

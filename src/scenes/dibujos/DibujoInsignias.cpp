@@ -41,7 +41,7 @@ void placa(DrawList& lista, std::span<const Vec2> forma, Color color) {
 void medalla(DrawList& lista, Color color) {
     lista.circle(kDesfaseSombra, 0.92f, kSombra, 28);
     disco(lista, Vec2(0.0f), 0.86f, color, kBorde, 28);
-    lista.ring(Vec2(0.0f), 0.6f, 0.68f, paleta::oscurece(color, 0.8f), 28);
+    lista.ring(Vec2(0.0f), 0.6f, 0.68f, paleta::oscurece(color, 0.88f), 28);  // a faint engraved ring
     lista.arc(Vec2(0.0f), 0.7f, 0.8f, kPi * 0.6f, kPi * 0.35f, kBrillo, 8);
 }
 
