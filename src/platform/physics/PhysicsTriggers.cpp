@@ -2,8 +2,124 @@
 // of Bullet's contact points.
 #include "platform/physics/PhysicsImpl.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
+
+// m: a pair this near the touching distance goes to Bullet's exact test, well beyond the
+// numerical noise of either answer.
+constexpr btScalar kClearance = 1.0e-3f;
+// Steps of the search for the place along a segment nearest another shape: each keeps 0.618
+// of the span, so the span ends below 1e-5 of the segment, far inside the clearance.
+constexpr int kSearchSteps = 24;
+constexpr btScalar kGoldenCut = 0.381966f;  // (3 - sqrt 5) / 2
+
+// What Bullet rounds by the shape's margin to make the shape: a point (a sphere), a segment
+// (a capsule) or a box; other shapes are left to the exact test.
+struct Core {
+    enum class Kind { Point, Segment, Box, Other };
+    Kind kind = Kind::Other;
+    btVector3 from{0, 0, 0}, to{0, 0, 0};  // the point, or the segment's ends
+    btTransform pose;                      // a box's
+    btVector3 half{0, 0, 0};               // a box's half extents
+    btScalar margin = 0;
+};
+
+Core coreOf(const btConvexShape& shape, const btTransform& pose) {
+    Core core;
+    core.margin = shape.getMarginNonVirtual();
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            core.kind = Core::Kind::Point;
+            core.from = pose.getOrigin();
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            btVector3 half(0, 0, 0);
+            half[capsule.getUpAxis()] = capsule.getHalfHeight();
+            core.kind = Core::Kind::Segment;
+            core.from = pose(-half);
+            core.to = pose(half);
+            break;
+        }
+        case BOX_SHAPE_PROXYTYPE:
+            core.kind = Core::Kind::Box;
+            core.pose = pose;
+            core.half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin();
+            break;
+        default:
+            break;
+    }
+    return core;
+}
+
+btScalar distanceTo(const Core& core, const btVector3& point) {
+    if (core.kind == Core::Kind::Point) return point.distance(core.from);
+    if (core.kind == Core::Kind::Segment) {
+        const btVector3 axis = core.to - core.from;
+        const btScalar length2 = axis.length2();
+        const btScalar t = length2 > 0 ? btClamped((point - core.from).dot(axis) / length2, btScalar(0), btScalar(1)) : 0;
+        return point.distance(core.from + axis * t);
+    }
+    const btVector3 local = core.pose.invXform(point);
+    btVector3 outside(0, 0, 0);
+    for (int i = 0; i < 3; ++i) outside[i] = btMax(btFabs(local[i]) - core.half[i], btScalar(0));
+    return outside.length();
+}
+
+struct Bounds {
+    btScalar low, high;
+};
+
+// How far a point or segment lies from another core, as bounds that hold whatever the search
+// missed. The distance from a place running along the segment to a convex core is convex in
+// the place, so a golden-section search closes in on its least value; and it changes no faster
+// than the segment's length per unit of the place, which bounds what the last span can hide.
+Bounds distanceBetween(const Core& line, const Core& other) {
+    if (line.kind == Core::Kind::Point) {
+        const btScalar d = distanceTo(other, line.from);
+        return {d, d};
+    }
+    const btVector3 axis = line.to - line.from;
+    const auto at = [&](btScalar t) { return distanceTo(other, line.from + axis * t); };
+    btScalar low = 0, high = 1;
+    btScalar left = kGoldenCut, right = 1 - kGoldenCut;
+    btScalar atLeft = at(left), atRight = at(right);
+    for (int step = 0; step < kSearchSteps; ++step) {
+        if (atLeft < atRight) {
+            high = right;
+            right = left;
+            atRight = atLeft;
+            left = low + kGoldenCut * (high - low);
+            atLeft = at(left);
+        } else {
+            low = left;
+            left = right;
+            atLeft = atRight;
+            right = high - kGoldenCut * (high - low);
+            atRight = at(right);
+        }
+    }
+    const btScalar best = btMin(atLeft, atRight);
+    return {best - axis.length() * (high - low), best};
+}
+
+// Whether two shapes lie nearer than the contact slop, told from their cores where that is
+// plain geometry; Bullet's closest-point search where the shapes are of other kinds or the
+// distance is too near the slop to tell.
+bool touches(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
+    // The simpler core runs the search: a point needs none.
+    Core first = coreOf(a, poseA);
+    Core second = coreOf(b, poseB);
+    if (second.kind < first.kind) std::swap(first, second);
+    if (first.kind == Core::Kind::Box || second.kind == Core::Kind::Other) return within(a, poseA, b, poseB, kContactSlop);
+    const Bounds apart = distanceBetween(first, second);
+    const btScalar reach = first.margin + second.margin + kContactSlop;
+    if (apart.high < reach - kClearance) return true;
+    if (apart.low > reach + kClearance) return false;
+    return within(a, poseA, b, poseB, kContactSlop);
+}
 
 // Calls `visit(collider, pose)` for each collider an object stands for: itself, or each part
 // of a body's compound.
@@ -51,7 +167,7 @@ void Dispatcher::touchTrigger(const btCollisionObject& first, const btCollisionO
         forEachPart(second, [&](ColliderRecord& b, const btTransform& poseB) {
             btVector3 lowB, highB;
             b.shape->getAabb(poseB, lowB, highB);
-            if (TestAabbAgainstAabb2(lowA, highA, lowB, highB) && within(*a.shape, poseA, *b.shape, poseB, kContactSlop))
+            if (TestAabbAgainstAabb2(lowA, highA, lowB, highB) && touches(*a.shape, poseA, *b.shape, poseB))
                 triggerTouches.push_back({&a, &b});
         });
     });

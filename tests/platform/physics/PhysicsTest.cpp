@@ -285,6 +285,82 @@ TEST(Physics, ABoxThatLeavesAndComesBackInsideAShipEntersAgain) {
     EXPECT_EQ(lines, (std::vector<std::string>{"Jugador triggerEnter powerup", "Jugador triggerEnter powerup"}));
 }
 
+// A collider of one of the shapes triggers meet in a match.
+struct ShapeSpec {
+    enum Kind { Sphere, Capsule, Box } kind;
+    float size;  // m: a sphere's or capsule's radius, a box's side
+    engine::CapsuleAxis axis = engine::CapsuleAxis::Z;
+    float height = 4.0f;  // m, a capsule's, end to end
+};
+
+Collider& addShape(GameObject& object, const ShapeSpec& spec) {
+    switch (spec.kind) {
+        case ShapeSpec::Sphere: {
+            auto& sphere = object.addComponent<SphereCollider>();
+            sphere.setRadius(spec.size);
+            return sphere;
+        }
+        case ShapeSpec::Capsule: {
+            auto& capsule = object.addComponent<CapsuleCollider>();
+            capsule.setRadius(spec.size);
+            capsule.setHeight(spec.height);
+            capsule.setAxis(spec.axis);
+            return capsule;
+        }
+        case ShapeSpec::Box:
+            break;
+    }
+    auto& box = object.addComponent<BoxCollider>();
+    box.setSize(Vec3(spec.size));
+    return box;
+}
+
+TEST(Physics, TriggersTouchWhatLiesWithinACentimetreWhateverTheShapes) {
+    // Each case lays a body's collider a gap away from a trigger at the origin: 5 mm counts as
+    // touching, 2 cm does not, side on, end on, tilted or crossing.
+    struct Case {
+        const char* name;
+        ShapeSpec trigger;
+        Vec3 triggerTurn;  // degrees
+        ShapeSpec other;
+        Vec3 otherAt;       // m: where the other just touches the trigger
+        Vec3 gapDirection;  // the way the gap opens from there
+    };
+    using engine::CapsuleAxis;
+    constexpr float kTilt = 30.0f;  // degrees
+    const float tiltedEnd = 1.5f * std::cos(kTilt * 3.14159265f / 180.0f);  // x of a tilted capsule's core end
+    const Case cases[] = {
+        {"sphere beside a sphere", {ShapeSpec::Sphere, 1.0f}, {}, {ShapeSpec::Sphere, 1.0f}, {2.0f, 0.0f, 0.0f}, {1, 0, 0}},
+        {"sphere by a capsule's side", {ShapeSpec::Sphere, 1.0f}, {}, {ShapeSpec::Capsule, 0.5f}, {1.5f, 0.0f, 1.0f}, {1, 0, 0}},
+        {"sphere on a box face", {ShapeSpec::Sphere, 1.0f}, {}, {ShapeSpec::Box, 2.0f}, {0.5f, 2.0f, 0.0f}, {0, 1, 0}},
+        {"capsule side on to a box", {ShapeSpec::Capsule, 0.5f}, {}, {ShapeSpec::Box, 2.0f}, {1.5f, 0.0f, 0.5f}, {1, 0, 0}},
+        {"capsule end on to a box", {ShapeSpec::Capsule, 0.5f, CapsuleAxis::X}, {}, {ShapeSpec::Box, 2.0f}, {3.0f, 0.0f, 0.0f}, {1, 0, 0}},
+        {"tilted capsule's end by a box", {ShapeSpec::Capsule, 0.5f, CapsuleAxis::X}, {0.0f, 0.0f, kTilt}, {ShapeSpec::Box, 4.0f},
+         {tiltedEnd + 2.5f, 0.0f, 0.0f}, {1, 0, 0}},
+        {"capsules crossing", {ShapeSpec::Capsule, 0.5f}, {}, {ShapeSpec::Capsule, 0.5f, CapsuleAxis::X}, {0.3f, 1.0f, -0.7f}, {0, 1, 0}},
+        {"capsule's end on another's side", {ShapeSpec::Capsule, 0.5f, CapsuleAxis::X}, {}, {ShapeSpec::Capsule, 0.5f},
+         {2.5f, 0.0f, 0.4f}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (const float gap : {0.005f, 0.02f}) {
+            SCOPED_TRACE(std::string(c.name) + (gap < 0.01f ? ", 5 mm" : ", 2 cm"));
+            World world;
+            std::vector<std::string> lines;
+            GameObject& volume = world.createObject("volumen");
+            volume.transform().setRotation(engine::maths::euler(c.triggerTurn));
+            addShape(volume, c.trigger).setTrigger(true);
+            volume.addComponent<ContactLog>(lines);
+            GameObject& ship = world.createObject("barco");
+            ship.transform().setPosition(c.otherAt + c.gapDirection * gap);
+            auto& body = ship.addComponent<Rigidbody>();
+            body.setKinematic(true);
+            addShape(ship, c.other);
+            fixtures::avanzarFrames(world, 2);
+            EXPECT_EQ(lines, gap < 0.01f ? std::vector<std::string>{"volumen triggerEnter barco"} : std::vector<std::string>{});
+        }
+    }
+}
+
 TEST(Physics, ForceModesGiveTheirSpeedsAfterOneStep) {
     struct Case {
         const char* name;
