@@ -13,11 +13,18 @@ namespace {
 // Counts every pose change of every transform (main thread only).
 std::uint64_t changeCounter = 0;
 std::uint64_t nextVersion() { return ++changeCounter; }
+// Counts the pose changes of watched transforms and of what lies above them (main thread only).
+std::uint64_t watchedChangeCounter = 0;
 // Counts every change of the tree's shape, activation and components (main thread only).
 std::uint64_t treeChangeCounter = 0;
 }  // namespace
 
 std::uint64_t Transform::changeCount() { return changeCounter; }
+std::uint64_t Transform::watchedChangeCount() { return watchedChangeCounter; }
+
+void Transform::watch() {
+    for (Transform* t = this; t && !t->watched_; t = t->parent_) t->watched_ = true;
+}
 std::uint64_t Transform::treeChangeCount() { return treeChangeCounter; }
 void Transform::noteTreeChange() { ++treeChangeCounter; }
 
@@ -113,6 +120,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->detachChild(*this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    if (watched_ && parent_) parent_->watch();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -168,7 +176,10 @@ void Transform::setAsLastSibling() {
     noteTreeChange();
 }
 
-void Transform::touch() { version_ = nextVersion(); }
+void Transform::touch() {
+    version_ = nextVersion();
+    if (watched_) ++watchedChangeCounter;
+}
 
 std::uint64_t Transform::version() const {
     std::uint64_t v = version_;

@@ -80,6 +80,12 @@ public:
     std::uint64_t versionBelow(const Transform& top) const;
     // Grows whenever any transform anywhere changes; equal readings mean nothing moved between them.
     static std::uint64_t changeCount();
+    // Marks this transform as watched, for good: from now on its moves, and those of every
+    // transform above it (whatever it is later put under), grow watchedChangeCount().
+    void watch();
+    // Grows whenever a watched transform or one above it moves; equal readings mean no watched
+    // pose changed between them. Cheaper than comparing the versions of many transforms.
+    static std::uint64_t watchedChangeCount();
     // Grows whenever any object anywhere is activated or deactivated, gains a component or has one
     // enabled or disabled, or changes parent or place among its siblings: equal readings mean the
     // tree is shaped as it was (a UI layout keeps what it worked out from it until then).
@@ -100,6 +106,7 @@ private:
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     std::uint64_t version_ = 0;
+    bool watched_ = false;  // this transform or one below it is watched
     // The world matrix and rotation as last worked out, and the version they were worked out at.
     static constexpr std::uint64_t kNotWorkedOut = UINT64_MAX;
     mutable glm::mat4 world_{1.0f};

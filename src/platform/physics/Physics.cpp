@@ -134,6 +134,7 @@ Physics::Impl::Impl(World& w) : world(w), placeholderShape(kMinimumSize) {
     claiming.reserve(kBodiesKept);
     dirtyBodies.reserve(kBodiesKept);
     ownObjects.reserve(kCollidersKept);
+    followers.reserve(kCollidersKept);
     dirtyColliders.reserve(kCollidersKept);
     dispatcher.triggerTouches.reserve(kCollidersKept);
 }
@@ -236,7 +237,7 @@ void Physics::Impl::sync() {
     }
     dirtyBodies.clear();
     for (BodyRecord* body : activeBodies) syncBody(*body);
-    for (ColliderRecord* collider : ownObjects) syncOwnObject(*collider);
+    syncOwnObjects();
     syncedChangeCount = Transform::changeCount();
 }
 
@@ -292,7 +293,10 @@ void Physics::Impl::unplace(ColliderRecord& collider) {
     } else if (collider.placement == Placement::OwnObject) {
         dynamics.removeCollisionObject(collider.object.get());
         eraseFrom(ownObjects, &collider);
-        if (collider.owner) eraseFrom(collider.owner->triggers, &collider);
+        if (collider.owner) {
+            eraseFrom(followers, &collider);
+            eraseFrom(collider.owner->triggers, &collider);
+        }
     }
     collider.placement = Placement::None;
     collider.owner = nullptr;
@@ -313,7 +317,12 @@ void Physics::Impl::addOwnObject(ColliderRecord& collider) {
     dynamics.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     collider.syncedVersion = collider.component->transform().version();
     ownObjects.push_back(&collider);
-    if (collider.owner) collider.owner->triggers.push_back(&collider);
+    if (collider.owner) {
+        followers.push_back(&collider);
+        collider.owner->triggers.push_back(&collider);
+    } else {
+        collider.component->transform().watch();
+    }
 }
 
 void Physics::Impl::takeOut(BodyRecord& body) {
@@ -402,6 +411,14 @@ void Physics::Impl::syncBody(BodyRecord& body) {
         moved = true;
     }
     if (moved) dynamics.updateSingleAabb(body.body.get());
+}
+
+void Physics::Impl::syncOwnObjects() {
+    // Static colliders move only by hand, which their watched transforms count: while the count
+    // holds, the colliders that follow a body are all that can have moved.
+    const bool staticsMoved = Transform::watchedChangeCount() != syncedStaticMoves;
+    for (ColliderRecord* collider : staticsMoved ? ownObjects : followers) syncOwnObject(*collider);
+    syncedStaticMoves = Transform::watchedChangeCount();
 }
 
 void Physics::Impl::syncOwnObject(ColliderRecord& collider) {
@@ -508,7 +525,7 @@ void Physics::fixedStep(float seconds) {
     impl.dynamics.stepSimulation(seconds, 0);
     for (BodyRecord* body : impl.activeBodies)
         if (body->inWorld) impl.readBack(*body);
-    for (ColliderRecord* collider : impl.ownObjects) impl.syncOwnObject(*collider);
+    impl.syncOwnObjects();
     impl.collectContacts();
     impl.contacts.deliver(impl.world);
 }

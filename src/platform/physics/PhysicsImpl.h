@@ -128,7 +128,11 @@ struct Physics::Impl {
     std::vector<std::unique_ptr<ColliderRecord>> colliderRecords;
     std::vector<BodyRecord*> activeBodies;       // enabled, in enabling order
     std::vector<ColliderRecord*> ownObjects;     // colliders placed as their own objects
+    std::vector<ColliderRecord*> followers;      // those of them that follow a body, in the same order
     std::uint64_t syncedChangeCount = 0;         // Transform::changeCount() at the last full sync
+    // Transform::watchedChangeCount() at the last sync that posed the static colliders, whose
+    // transforms are watched: while it holds, none of them moved.
+    std::uint64_t syncedStaticMoves = 0;
     std::vector<BodyRecord*> claiming;           // bodies enabled since the last sync
     std::vector<ColliderRecord*> dirtyColliders;
     std::vector<BodyRecord*> dirtyBodies;
@@ -154,6 +158,7 @@ struct Physics::Impl {
     void takeOut(BodyRecord& body);
     void applySettings(BodyRecord& body);
     void syncBody(BodyRecord& body);
+    void syncOwnObjects();
     void syncOwnObject(ColliderRecord& collider);
 
     // --- step

@@ -361,6 +361,38 @@ TEST(Physics, TriggersTouchWhatLiesWithinACentimetreWhateverTheShapes) {
     }
 }
 
+TEST(Physics, AStaticColliderMovedThroughItsParentsIsWhereCastsAndTriggersFindIt) {
+    World world;
+    std::vector<std::string> lines;
+    makeShip(world, "Jugador", {0.0f, 0.0f, 0.0f}).addComponent<ContactLog>(lines);
+    GameObject& map = world.createObject("mapa");
+    GameObject& cube = world.createObject("cubo", &map.transform());
+    cube.transform().setLocalPosition({20.0f, 0.0f, 0.0f});
+    cube.addComponent<BoxCollider>().setTrigger(true);
+    Physics& physics = world.system<Physics>();
+    const auto hitAlongX = [&](float x) {
+        const auto hit = physics.raycast({x, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 20.0f, engine::kAllLayers);
+        return hit ? hit->name() : std::string("nothing");
+    };
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(hitAlongX(20.0f), "cubo");
+    EXPECT_TRUE(lines.empty());
+
+    map.transform().setPosition({-20.0f, 0.0f, 0.0f});  // the cube's parent brings it onto the ship
+    EXPECT_EQ(hitAlongX(20.0f), "nothing") << "a cast between steps sees the move";
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(lines, std::vector<std::string>{"Jugador triggerEnter cubo"});
+
+    // Under a parent of its own, the cube moves with that one.
+    GameObject& buoy = world.createObject("boya");
+    cube.transform().setParent(&buoy.transform());
+    fixtures::avanzarFrames(world, 2);
+    buoy.transform().setPosition({-30.0f, 0.0f, 0.0f});
+    EXPECT_EQ(hitAlongX(-30.0f), "cubo");
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Jugador triggerEnter cubo", "Jugador triggerExit cubo"}));
+}
+
 TEST(Physics, ForceModesGiveTheirSpeedsAfterOneStep) {
     struct Case {
         const char* name;
