@@ -10,8 +10,8 @@ namespace {
 // m: a pair this near the touching distance goes to Bullet's exact test, well beyond the
 // numerical noise of either answer.
 constexpr btScalar kClearance = 1.0e-3f;
-// Steps of the search for the place along a segment nearest another shape: each keeps 0.618
-// of the span, so the span ends below 1e-5 of the segment, far inside the clearance.
+// Most steps of the search for the place along a segment nearest another shape: each keeps
+// 0.618 of the span, so the span ends below 1e-5 of the segment, far inside the clearance.
 constexpr int kSearchSteps = 24;
 constexpr btScalar kGoldenCut = 0.381966f;  // (3 - sqrt 5) / 2
 
@@ -54,6 +54,7 @@ Core coreOf(const btConvexShape& shape, const btTransform& pose) {
     return core;
 }
 
+// A box's core takes the point in the box's own frame.
 btScalar distanceTo(const Core& core, const btVector3& point) {
     if (core.kind == Core::Kind::Point) return point.distance(core.from);
     if (core.kind == Core::Kind::Segment) {
@@ -62,27 +63,49 @@ btScalar distanceTo(const Core& core, const btVector3& point) {
         const btScalar t = length2 > 0 ? btClamped((point - core.from).dot(axis) / length2, btScalar(0), btScalar(1)) : 0;
         return point.distance(core.from + axis * t);
     }
-    const btVector3 local = core.pose.invXform(point);
     btVector3 outside(0, 0, 0);
-    for (int i = 0; i < 3; ++i) outside[i] = btMax(btFabs(local[i]) - core.half[i], btScalar(0));
+    for (int i = 0; i < 3; ++i) outside[i] = btMax(btFabs(point[i]) - core.half[i], btScalar(0));
     return outside.length();
 }
 
-struct Bounds {
-    btScalar low, high;
-};
+enum class Verdict { Touching, Apart, Unsure };
 
-// How far a point or segment lies from another core, as bounds that hold whatever the search
-// missed. The distance from a place running along the segment to a convex core is convex in
-// the place, so a golden-section search closes in on its least value; and it changes no faster
-// than the segment's length per unit of the place, which bounds what the last span can hide.
-Bounds distanceBetween(const Core& line, const Core& other) {
+// The answer bounds on the distance between two cores give against the distance that touches.
+Verdict verdict(btScalar low, btScalar high, btScalar reach) {
+    if (high < reach - kClearance) return Verdict::Touching;
+    if (low > reach + kClearance) return Verdict::Apart;
+    return Verdict::Unsure;
+}
+
+// The least distance between the box of a segment's ends and a box at the origin: no place
+// along the segment comes nearer.
+btScalar boundsGap(const btVector3& from, const btVector3& to, const btVector3& half) {
+    btVector3 gap(0, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        gap[i] = btMax(btMax(btMin(from[i], to[i]) - half[i], -half[i] - btMax(from[i], to[i])), btScalar(0));
+    return gap.length();
+}
+
+// Whether a point or segment and another core lie within `reach`, told as far as plain
+// geometry can tell. A segment starts from what its ends give; then, since the distance from
+// a place running along the segment to a convex core is convex in the place, a golden-section
+// search closes in on its least value, and since that distance changes no faster than the
+// segment's length per unit of the place, the span still open bounds what the search missed.
+Verdict nearerThan(Core line, const Core& other, btScalar reach) {
+    if (other.kind == Core::Kind::Box) {
+        line.from = other.pose.invXform(line.from);
+        line.to = other.pose.invXform(line.to);
+    }
     if (line.kind == Core::Kind::Point) {
         const btScalar d = distanceTo(other, line.from);
-        return {d, d};
+        return verdict(d, d, reach);
     }
     const btVector3 axis = line.to - line.from;
+    const btScalar length = axis.length();
     const auto at = [&](btScalar t) { return distanceTo(other, line.from + axis * t); };
+    btScalar best = btMin(at(0), at(1));
+    const btScalar floor = other.kind == Core::Kind::Box ? boundsGap(line.from, line.to, other.half) : 0;
+    if (const Verdict v = verdict(floor, best, reach); v != Verdict::Unsure) return v;
     btScalar low = 0, high = 1;
     btScalar left = kGoldenCut, right = 1 - kGoldenCut;
     btScalar atLeft = at(left), atRight = at(right);
@@ -100,9 +123,10 @@ Bounds distanceBetween(const Core& line, const Core& other) {
             right = high - kGoldenCut * (high - low);
             atRight = at(right);
         }
+        best = btMin(best, btMin(atLeft, atRight));
+        if (const Verdict v = verdict(best - length * (high - low), best, reach); v != Verdict::Unsure) return v;
     }
-    const btScalar best = btMin(atLeft, atRight);
-    return {best - axis.length() * (high - low), best};
+    return Verdict::Unsure;
 }
 
 // Whether two shapes lie nearer than the contact slop, told from their cores where that is
@@ -113,11 +137,10 @@ bool touches(const btConvexShape& a, const btTransform& poseA, const btConvexSha
     Core first = coreOf(a, poseA);
     Core second = coreOf(b, poseB);
     if (second.kind < first.kind) std::swap(first, second);
-    if (first.kind == Core::Kind::Box || second.kind == Core::Kind::Other) return within(a, poseA, b, poseB, kContactSlop);
-    const Bounds apart = distanceBetween(first, second);
-    const btScalar reach = first.margin + second.margin + kContactSlop;
-    if (apart.high < reach - kClearance) return true;
-    if (apart.low > reach + kClearance) return false;
+    if (first.kind != Core::Kind::Box && second.kind != Core::Kind::Other) {
+        const Verdict v = nearerThan(first, second, first.margin + second.margin + kContactSlop);
+        if (v != Verdict::Unsure) return v == Verdict::Touching;
+    }
     return within(a, poseA, b, poseB, kContactSlop);
 }
 
