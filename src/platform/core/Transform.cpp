@@ -23,7 +23,12 @@ std::uint64_t Transform::changeCount() { return changeCounter; }
 std::uint64_t Transform::watchedChangeCount() { return watchedChangeCounter; }
 
 void Transform::watch() {
-    for (Transform* t = this; t && !t->watched_; t = t->parent_) t->watched_ = true;
+    watched_ = true;
+    markWatchedBelow();
+}
+
+void Transform::markWatchedBelow() {
+    for (Transform* t = parent_; t && !t->watchedBelow_; t = t->parent_) t->watchedBelow_ = true;
 }
 std::uint64_t Transform::treeChangeCount() { return treeChangeCounter; }
 void Transform::noteTreeChange() { ++treeChangeCounter; }
@@ -120,7 +125,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->detachChild(*this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    if (watched_ && parent_) parent_->watch();
+    if (watched_ || watchedBelow_) markWatchedBelow();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -178,7 +183,7 @@ void Transform::setAsLastSibling() {
 
 void Transform::touch() {
     version_ = nextVersion();
-    if (watched_) ++watchedChangeCounter;
+    if (watched_ || watchedBelow_) ++watchedChangeCounter;
 }
 
 std::uint64_t Transform::version() const {

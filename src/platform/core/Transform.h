@@ -80,9 +80,12 @@ public:
     std::uint64_t versionBelow(const Transform& top) const;
     // Grows whenever any transform anywhere changes; equal readings mean nothing moved between them.
     static std::uint64_t changeCount();
-    // Marks this transform as watched, for good: from now on its moves, and those of every
-    // transform above it (whatever it is later put under), grow watchedChangeCount().
+    // Marks this transform as watched: from now on its moves, and those of every transform above
+    // it (whatever it is later put under), grow watchedChangeCount(). unwatch() stops counting
+    // this transform's own moves; those above it, and those of a transform that has watched ones
+    // below it, go on counting.
     void watch();
+    void unwatch() { watched_ = false; }
     // Grows whenever a watched transform or one above it moves; equal readings mean no watched
     // pose changed between them. Cheaper than comparing the versions of many transforms.
     static std::uint64_t watchedChangeCount();
@@ -97,6 +100,7 @@ private:
     friend class World;
     void detachChild(Transform& child);
     void touch();
+    void markWatchedBelow();  // tells the transforms above this one
     static void noteTreeChange();
 
     GameObject* owner_;
@@ -106,7 +110,8 @@ private:
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     std::uint64_t version_ = 0;
-    bool watched_ = false;  // this transform or one below it is watched
+    bool watched_ = false;       // this transform is watched
+    bool watchedBelow_ = false;  // a transform below this one is (or was) watched
     // The world matrix and rotation as last worked out, and the version they were worked out at.
     static constexpr std::uint64_t kNotWorkedOut = UINT64_MAX;
     mutable glm::mat4 world_{1.0f};

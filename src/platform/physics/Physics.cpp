@@ -134,7 +134,7 @@ Physics::Impl::Impl(World& w) : world(w), placeholderShape(kMinimumSize) {
     claiming.reserve(kBodiesKept);
     dirtyBodies.reserve(kBodiesKept);
     ownObjects.reserve(kCollidersKept);
-    followers.reserve(kCollidersKept);
+    moving.reserve(kCollidersKept);
     dirtyColliders.reserve(kCollidersKept);
     dispatcher.triggerTouches.reserve(kCollidersKept);
 }
@@ -293,10 +293,9 @@ void Physics::Impl::unplace(ColliderRecord& collider) {
     } else if (collider.placement == Placement::OwnObject) {
         dynamics.removeCollisionObject(collider.object.get());
         eraseFrom(ownObjects, &collider);
-        if (collider.owner) {
-            eraseFrom(followers, &collider);
-            eraseFrom(collider.owner->triggers, &collider);
-        }
+        if (collider.inMoving) eraseFrom(moving, &collider);
+        collider.inMoving = false;
+        if (collider.owner) eraseFrom(collider.owner->triggers, &collider);
     }
     collider.placement = Placement::None;
     collider.owner = nullptr;
@@ -316,9 +315,10 @@ void Physics::Impl::addOwnObject(ColliderRecord& collider) {
     object.setWorldTransform(colliderPose(*collider.component));
     dynamics.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     collider.syncedVersion = collider.component->transform().version();
+    collider.order = nextOwnObjectOrder++;
     ownObjects.push_back(&collider);
     if (collider.owner) {
-        followers.push_back(&collider);
+        addMoving(collider);
         collider.owner->triggers.push_back(&collider);
     } else {
         collider.component->transform().watch();
@@ -415,18 +415,40 @@ void Physics::Impl::syncBody(BodyRecord& body) {
 
 void Physics::Impl::syncOwnObjects() {
     // Static colliders move only by hand, which their watched transforms count: while the count
-    // holds, the colliders that follow a body are all that can have moved.
-    const bool staticsMoved = Transform::watchedChangeCount() != syncedStaticMoves;
-    for (ColliderRecord* collider : staticsMoved ? ownObjects : followers) syncOwnObject(*collider);
+    // holds, only those in `moving` can have moved. A static one seen moving joins them, so one
+    // that moves every frame (a point following a ship) does not make every sync look at all.
+    if (Transform::watchedChangeCount() == syncedStaticMoves) {
+        for (ColliderRecord* collider : moving) syncOwnObject(*collider);
+        return;
+    }
+    bool unwatched = false;
+    for (ColliderRecord* collider : ownObjects)
+        if (syncOwnObject(*collider) && !collider->inMoving) {
+            collider->component->transform().unwatch();
+            addMoving(*collider);
+            unwatched = true;
+        }
+    // A static collider left out shares its transform with one that joined: it stays watched.
+    if (unwatched)
+        for (ColliderRecord* collider : ownObjects)
+            if (!collider->inMoving) collider->component->transform().watch();
     syncedStaticMoves = Transform::watchedChangeCount();
 }
 
-void Physics::Impl::syncOwnObject(ColliderRecord& collider) {
+void Physics::Impl::addMoving(ColliderRecord& collider) {
+    const auto at = std::upper_bound(moving.begin(), moving.end(), collider.order,
+                                     [](std::uint64_t order, const ColliderRecord* c) { return order < c->order; });
+    moving.insert(at, &collider);
+    collider.inMoving = true;
+}
+
+bool Physics::Impl::syncOwnObject(ColliderRecord& collider) {
     const std::uint64_t version = collider.transform->version();
-    if (version == collider.syncedVersion) return;
+    if (version == collider.syncedVersion) return false;
     collider.object->setWorldTransform(colliderPose(*collider.component));
     dynamics.updateSingleAabb(collider.object.get());
     collider.syncedVersion = version;
+    return true;
 }
 
 // ---------------------------------------------------------------- step

@@ -65,6 +65,8 @@ struct ColliderRecord {
     bool enabled = false;
     bool shapeDirty = true;
     bool queued = false;  // waiting to be placed in the next sync
+    bool inMoving = false;  // an own object in Physics::Impl::moving
+    std::uint64_t order = 0;  // an own object's place among them
     std::uint64_t syncedVersion = 0;
 };
 
@@ -128,10 +130,13 @@ struct Physics::Impl {
     std::vector<std::unique_ptr<ColliderRecord>> colliderRecords;
     std::vector<BodyRecord*> activeBodies;       // enabled, in enabling order
     std::vector<ColliderRecord*> ownObjects;     // colliders placed as their own objects
-    std::vector<ColliderRecord*> followers;      // those of them that follow a body, in the same order
+    // Those of them whose moves no watched transform counts, in the same order: the ones that
+    // follow a body, and static ones seen moving (their transforms are no longer watched).
+    std::vector<ColliderRecord*> moving;
+    std::uint64_t nextOwnObjectOrder = 1;
     std::uint64_t syncedChangeCount = 0;         // Transform::changeCount() at the last full sync
-    // Transform::watchedChangeCount() at the last sync that posed the static colliders, whose
-    // transforms are watched: while it holds, none of them moved.
+    // Transform::watchedChangeCount() at the last sync that posed every own object: while it
+    // holds, no static collider outside `moving` moved.
     std::uint64_t syncedStaticMoves = 0;
     std::vector<BodyRecord*> claiming;           // bodies enabled since the last sync
     std::vector<ColliderRecord*> dirtyColliders;
@@ -159,7 +164,8 @@ struct Physics::Impl {
     void applySettings(BodyRecord& body);
     void syncBody(BodyRecord& body);
     void syncOwnObjects();
-    void syncOwnObject(ColliderRecord& collider);
+    bool syncOwnObject(ColliderRecord& collider);
+    void addMoving(ColliderRecord& collider);
 
     // --- step
     void pushMotion(BodyRecord& body);

@@ -391,6 +391,16 @@ TEST(Physics, AStaticColliderMovedThroughItsParentsIsWhereCastsAndTriggersFindIt
     EXPECT_EQ(hitAlongX(-30.0f), "cubo");
     fixtures::avanzarFrames(world, 2);
     EXPECT_EQ(lines, (std::vector<std::string>{"Jugador triggerEnter cubo", "Jugador triggerExit cubo"}));
+
+    // While one static collider moves every frame, another that lay still is seen when it moves.
+    GameObject& rock = makeBox(world, "roca", {40.0f, 0.0f, 0.0f}, Vec3(1.0f));
+    for (int frame = 0; frame < 5; ++frame) {
+        buoy.transform().setPosition({-30.0f, 0.0f, static_cast<float>(frame)});
+        fixtures::avanzarFrames(world, 1);
+    }
+    rock.transform().setPosition({50.0f, 0.0f, 0.0f});
+    EXPECT_EQ(hitAlongX(50.0f), "roca");
+    EXPECT_EQ(hitAlongX(40.0f), "nothing");
 }
 
 TEST(Physics, ForceModesGiveTheirSpeedsAfterOneStep) {
