@@ -152,6 +152,29 @@ Physics::Impl::~Impl() {
     }
 }
 
+void DynamicsWorld::updateAabbs() {
+    // Only awake objects, as in Bullet's own.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject& object = *m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object.isActive()) continue;
+        const ObjectTag* tag = tagOf(&object);
+        const bool held = object.isStaticObject() && tag && tag->collider && tag->collider->boundsHeld;
+        if (!held) {
+            updateBounds(object);
+            continue;
+        }
+        btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+        const btVector3 low = proxy.m_aabbMin, high = proxy.m_aabbMax;
+        m_broadphasePairCache->setAabb(&proxy, low, high, m_dispatcher1);
+    }
+}
+
+void DynamicsWorld::updateBounds(btCollisionObject& object) {
+    updateSingleAabb(&object);
+    const ObjectTag* tag = tagOf(&object);
+    if (tag && tag->collider) tag->collider->boundsHeld = true;
+}
+
 // ---------------------------------------------------------------- records
 
 BodyRecord& Physics::Impl::recordOf(Rigidbody& body, Physics& physics) {
@@ -313,6 +336,7 @@ void Physics::Impl::addOwnObject(ColliderRecord& collider) {
     object.setCollisionFlags(flags);
     object.forceActivationState(DISABLE_DEACTIVATION);
     object.setWorldTransform(colliderPose(*collider.component));
+    collider.boundsHeld = false;  // Bullet starts a new object's bounds without its contact margin
     dynamics.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     collider.syncedVersion = collider.component->transform().version();
     collider.order = nextOwnObjectOrder++;
@@ -446,7 +470,7 @@ bool Physics::Impl::syncOwnObject(ColliderRecord& collider) {
     const std::uint64_t version = collider.transform->version();
     if (version == collider.syncedVersion) return false;
     collider.object->setWorldTransform(colliderPose(*collider.component));
-    dynamics.updateSingleAabb(collider.object.get());
+    dynamics.updateBounds(*collider.object);
     collider.syncedVersion = version;
     return true;
 }

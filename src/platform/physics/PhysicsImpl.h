@@ -66,6 +66,7 @@ struct ColliderRecord {
     bool shapeDirty = true;
     bool queued = false;  // waiting to be placed in the next sync
     bool inMoving = false;  // an own object in Physics::Impl::moving
+    bool boundsHeld = false;  // an own object whose bounds in the broadphase are those of its pose
     std::uint64_t order = 0;  // an own object's place among them
     std::uint64_t syncedVersion = 0;
 };
@@ -113,6 +114,17 @@ private:
     void touchTrigger(const btCollisionObject& first, const btCollisionObject& second);
 };
 
+// Bullet's world, except that each step a static collider whose bounds the broadphase already
+// holds hands them back as they are instead of working them out from its shape again: the
+// broadphase gets the same calls with the same bounds.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+    // Bullet's own update of one object's bounds, and the record of it.
+    void updateBounds(btCollisionObject& object);
+};
+
 struct Physics::Impl {
     explicit Impl(World& w);
     ~Impl();
@@ -122,7 +134,7 @@ struct Physics::Impl {
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
     btSphereShape placeholderShape;  // the shape of a body with no solid collider
 
