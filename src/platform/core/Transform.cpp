@@ -21,6 +21,8 @@ std::uint64_t treeChangeCounter = 0;
 
 std::uint64_t Transform::changeCount() { return changeCounter; }
 std::uint64_t Transform::watchedChangeCount() { return watchedChangeCounter; }
+std::uint64_t Transform::treeChangeCount() { return treeChangeCounter; }
+void Transform::noteTreeChange() { ++treeChangeCounter; }
 
 void Transform::watch() {
     watched_ = true;
@@ -30,8 +32,6 @@ void Transform::watch() {
 void Transform::markWatchedBelow() {
     for (Transform* t = parent_; t && !t->watchedBelow_; t = t->parent_) t->watchedBelow_ = true;
 }
-std::uint64_t Transform::treeChangeCount() { return treeChangeCounter; }
-void Transform::noteTreeChange() { ++treeChangeCounter; }
 
 glm::mat4 Transform::localToWorld() const {
     const std::uint64_t now = version();
