@@ -96,6 +96,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Grows whenever any object anywhere gains a component: equal readings mean none was added
+    // between them (components only go with their objects).
+    static std::uint64_t componentAddCount();
 
     Handle<GameObject> handle() { return Handle<GameObject>(this, life_); }
     const LifeToken& life() const { return life_; }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
-#include "platform/render/ComponentCast.h"
+#include "platform/render/FoundComponents.h"
 
 namespace engine {
 
@@ -36,14 +36,14 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world, Vec2 screenPixels) const {
 }
 
 Camera* Camera::current(const World& world) {
+    thread_local FoundComponents<Camera> cameras;  // asked every drawn frame
     Camera* best = nullptr;
-    for (const auto& object : world.objects()) {
-        if (!object->activeInHierarchy() || object->destroyPending()) continue;
-        for (const auto& component : object->components())  // no list made: asked every drawn frame
-            if (auto* camera = componentAs<Camera>(component.get());
-                camera && camera->enabled() && (!best || camera->depth > best->depth))
-                best = camera;
-    }
+    cameras.forEach(world, [&](Camera& camera) {
+        const GameObject& object = camera.gameObject();
+        if (object.activeInHierarchy() && !object.destroyPending() && camera.enabled() &&
+            (!best || camera.depth > best->depth))
+            best = &camera;
+    });
     return best;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FoundComponents.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -291,13 +292,15 @@ std::uint64_t UiLayout::settingsChangeCount() { return settingsCounter; }
 void UiLayout::noteSettingsChange() { ++settingsCounter; }
 
 void UiLayout::walk(World& world, const std::function<void(const Node&)>& visit) {
+    thread_local FoundComponents<Canvas> canvases;  // asked every drawn frame
     std::vector<Root> roots;
     roots.swap(keptRoots);
-    for (const auto& object : world.objects()) {
+    canvases.forEach(world, [&roots](Canvas& found) {
+        GameObject& object = found.gameObject();
         const Canvas* canvas = nullptr;
-        if (object->activeInHierarchy() && !object->destroyPending() && isRootCanvas(*object, canvas))
-            roots.push_back(Root{object.get(), canvas});
-    }
+        if (object.activeInHierarchy() && !object.destroyPending() && isRootCanvas(object, canvas) && canvas == &found)
+            roots.push_back(Root{&object, canvas});
+    });
     sortRoots(roots);
     const Vec2 screen = screenSize(world);
     const Camera* camera = Camera::current(world);
