@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -27,41 +31,10 @@ int firstPixel(float edge, int lo, int hi) {
     return static_cast<int>(v);
 }
 
-}  // namespace
-
-void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch, Format format) {
-    pixels_ = pixels;
-    width_ = width;
-    height_ = height;
-    pitch_ = pitch;
-    format_ = format;
-    clip_ = Box{0, 0, width, height};
-}
-
-std::uint32_t PixelCanvas::mark() const { return seaOnly_ ? kSea : kDrawn; }
-
-void PixelCanvas::clear(Color color) {
-    const std::uint32_t value = pack(channel(color.r), channel(color.g), channel(color.b), kSea);
-    for (int y = 0; y < height_; ++y) std::fill_n(row(y), width_, value);
-}
-
-void PixelCanvas::setClip(const std::optional<Box>& box) {
-    if (!box) {
-        clip_ = Box{0, 0, width_, height_};
-        return;
-    }
-    clip_ = Box{std::clamp(box->left, 0, width_), std::clamp(box->top, 0, height_), std::clamp(box->right, 0, width_),
-                std::clamp(box->bottom, 0, height_)};
-}
-
-std::uint32_t PixelCanvas::blend(std::uint32_t under, Rgba over) const {
-    return mix(under, pack(over.r, over.g, over.b, 0), over.a);
-}
-
-namespace {
-
 // One colour laid over pixels at one alpha, two channels at a time: the outer bytes in one
 // word and the middle one in another, each channel with room for its product in 16 bits.
+// Runs of pixels go four at a time where the processor has 128-bit integer lanes, with the same
+// sums per channel, so every pixel comes out as it would one at a time.
 struct Blender {
     static constexpr std::uint32_t kOuter = 0x00FF00FFu, kMiddle = 0x0000FF00u;
     std::uint32_t outer, middle, keep, mark;
@@ -78,9 +51,88 @@ struct Blender {
         m = (m + (m >> 8)) & kMiddle;
         return o | m | mark;
     }
+    // Over every pixel from `p` to `end`; with `seaOnly`, over those still marked as sea alone.
+    void span(std::uint32_t* p, std::uint32_t* end, bool seaOnly) const {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        // Per 16-bit lane, two pixels' channels: blue, green, red and the mark's byte (left at 0).
+        const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+        const auto lane = [](std::uint32_t sum) { return static_cast<short>(sum & 0xFFFFu); };
+        const __m128i adds = _mm_setr_epi16(lane(outer), lane(middle), lane(outer >> 16), 0, lane(outer), lane(middle),
+                                            lane(outer >> 16), 0);
+        const __m128i colours = _mm_set1_epi32(static_cast<int>(~kMarkMask));
+        const __m128i marks = _mm_set1_epi32(static_cast<int>(mark));
+        const __m128i markMask = _mm_set1_epi32(static_cast<int>(kMarkMask));
+        const auto half = [&](__m128i channels) {
+            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(channels, keeps), adds);
+            return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+        };
+        for (; end - p >= 4; p += 4) {
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(under, zero)), half(_mm_unpackhi_epi8(under, zero)));
+            __m128i out = _mm_or_si128(_mm_and_si128(mixed, colours), marks);
+            if (seaOnly) {
+                const __m128i sea = _mm_cmpeq_epi32(_mm_and_si128(under, markMask), zero);
+                out = _mm_or_si128(_mm_and_si128(sea, out), _mm_andnot_si128(sea, under));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+        }
+#endif
+        for (; p < end; ++p)
+            if (!seaOnly || (*p & kMarkMask) == kSea) *p = (*this)(*p);
+    }
 };
 
+// `value` into every pixel from `p` to `end`; with `seaOnly`, into those still marked as sea alone.
+void fill(std::uint32_t* p, std::uint32_t* end, std::uint32_t value, bool seaOnly) {
+#if defined(__SSE2__)
+    const __m128i values = _mm_set1_epi32(static_cast<int>(value));
+    const __m128i markMask = _mm_set1_epi32(static_cast<int>(kMarkMask));
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - p >= 4; p += 4) {
+        __m128i out = values;
+        if (seaOnly) {
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i sea = _mm_cmpeq_epi32(_mm_and_si128(under, markMask), zero);
+            out = _mm_or_si128(_mm_and_si128(sea, values), _mm_andnot_si128(sea, under));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), out);
+    }
+#endif
+    for (; p < end; ++p)
+        if (!seaOnly || (*p & kMarkMask) == kSea) *p = value;
+}
+
 }  // namespace
+
+void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch, Format format) {
+    pixels_ = pixels;
+    width_ = width;
+    height_ = height;
+    pitch_ = pitch;
+    format_ = format;
+    clip_ = Box{0, 0, width, height};
+}
+
+std::uint32_t PixelCanvas::mark() const { return seaOnly_ ? kSea : kDrawn; }
+
+void PixelCanvas::clear(Color color) {
+    const std::uint32_t value = pack(channel(color.r), channel(color.g), channel(color.b), kSea);
+    for (int y = 0; y < height_; ++y) fill(row(y), row(y) + width_, value, false);
+}
+
+void PixelCanvas::setClip(const std::optional<Box>& box) {
+    if (!box) {
+        clip_ = Box{0, 0, width_, height_};
+        return;
+    }
+    clip_ = Box{std::clamp(box->left, 0, width_), std::clamp(box->top, 0, height_), std::clamp(box->right, 0, width_),
+                std::clamp(box->bottom, 0, height_)};
+}
+
+std::uint32_t PixelCanvas::blend(std::uint32_t under, Rgba over) const {
+    return mix(under, pack(over.r, over.g, over.b, 0), over.a);
+}
 
 std::uint32_t PixelCanvas::mix(std::uint32_t under, std::uint32_t over, int alpha) const {
     return Blender(over, alpha, mark())(under);
@@ -90,23 +142,8 @@ void PixelCanvas::fillSpan(int y, int from, int to, Rgba color) {
     if (from >= to || color.a <= 0) return;
     std::uint32_t* p = row(y) + from;
     std::uint32_t* end = row(y) + to;
-    if (color.a >= 255) {
-        const std::uint32_t value = pack(color.r, color.g, color.b, mark());
-        if (!seaOnly_) {
-            std::fill(p, end, value);
-            return;
-        }
-        for (; p < end; ++p)
-            if ((*p & kMarkMask) == kSea) *p = value;
-        return;
-    }
-    const Blender blend(pack(color.r, color.g, color.b, 0), color.a, mark());
-    if (!seaOnly_) {
-        for (; p < end; ++p) *p = blend(*p);
-        return;
-    }
-    for (; p < end; ++p)
-        if ((*p & kMarkMask) == kSea) *p = blend(*p);
+    if (color.a >= 255) fill(p, end, pack(color.r, color.g, color.b, mark()), seaOnly_);
+    else Blender(pack(color.r, color.g, color.b, 0), color.a, mark()).span(p, end, seaOnly_);
 }
 
 void PixelCanvas::fillGradientSpan(int y, int from, int to, const float* start, const float* step) {
