@@ -2,6 +2,7 @@
 #include "platform/backend/PixelCanvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -16,19 +17,21 @@ namespace {
 constexpr std::uint32_t kMarkMask = 0xFF000000u;
 constexpr std::uint32_t kSea = 0x00000000u;
 constexpr std::uint32_t kDrawn = 0xFF000000u;
-constexpr float kFarPixels = 1.0e7f;  // coordinates are held within this before rounding
 
 int channel(float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // x / 255 rounded, for x in 0..255 × 255.
 int divide255(int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
-// The first pixel whose centre lies at or beyond `edge`, held within lo..hi (NaN gives lo).
+// The first pixel whose centre lies at or beyond `edge`, held within lo..hi (NaN gives lo):
+// the ceiling of edge - 0.5, from truncation (held within lo..hi first, it fits an int), as
+// std::ceil without SSE4.1 is a long way round, taken twice for every row of every shape.
 int firstPixel(float edge, int lo, int hi) {
-    const float v = std::ceil(std::clamp(edge - 0.5f, -kFarPixels, kFarPixels));
+    const float v = edge - 0.5f;
     if (!(v > static_cast<float>(lo))) return lo;
     if (v > static_cast<float>(hi)) return hi;
-    return static_cast<int>(v);
+    const int truncated = static_cast<int>(v);
+    return truncated + (static_cast<float>(truncated) < v ? 1 : 0);
 }
 
 // One colour laid over pixels at one alpha, two channels at a time: the outer bytes in one
@@ -112,6 +115,14 @@ void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch
     pitch_ = pitch;
     format_ = format;
     clip_ = Box{0, 0, width, height};
+    columnWidth_ = std::max(1, (width + kColumns - 1) / kColumns);
+    drawnColumns_.assign(static_cast<std::size_t>(std::max(height, 0)), 0u);
+    synced_ = nullptr;
+}
+
+void PixelCanvas::forgetDrawn(const std::uint32_t* synced) {
+    std::fill(drawnColumns_.begin(), drawnColumns_.end(), 0u);
+    synced_ = synced;
 }
 
 std::uint32_t PixelCanvas::mark() const { return seaOnly_ ? kSea : kDrawn; }
@@ -119,6 +130,7 @@ std::uint32_t PixelCanvas::mark() const { return seaOnly_ ? kSea : kDrawn; }
 void PixelCanvas::clear(Color color) {
     const std::uint32_t value = pack(channel(color.r), channel(color.g), channel(color.b), kSea);
     for (int y = 0; y < height_; ++y) fill(row(y), row(y) + width_, value, false);
+    synced_ = nullptr;
 }
 
 void PixelCanvas::setClip(const std::optional<Box>& box) {
@@ -140,6 +152,7 @@ std::uint32_t PixelCanvas::mix(std::uint32_t under, std::uint32_t over, int alph
 
 void PixelCanvas::fillSpan(int y, int from, int to, Rgba color) {
     if (from >= to || color.a <= 0) return;
+    noteDrawn(y, from, to);
     std::uint32_t* p = row(y) + from;
     std::uint32_t* end = row(y) + to;
     if (color.a >= 255) fill(p, end, pack(color.r, color.g, color.b, mark()), seaOnly_);
@@ -148,6 +161,7 @@ void PixelCanvas::fillSpan(int y, int from, int to, Rgba color) {
 
 void PixelCanvas::fillGradientSpan(int y, int from, int to, const float* start, const float* step) {
     float c[4] = {start[0], start[1], start[2], start[3]};
+    noteDrawn(y, from, to);
     std::uint32_t* p = row(y);
     for (int x = from; x < to; ++x) {
         const Rgba color{std::clamp(static_cast<int>(c[0]), 0, 255), std::clamp(static_cast<int>(c[1]), 0, 255),
@@ -225,7 +239,9 @@ void PixelCanvas::drawImage(const PixelImage& image, Vec2 min, Vec2 max, Color t
     const bool plain = mul.r == 255 && mul.g == 255 && mul.b == 255 && mul.a == 255;  // most texts
     const float stepX = static_cast<float>(image.width) / (max.x - min.x);
     const float stepY = static_cast<float>(image.height) / (max.y - min.y);
+    if (left >= right) return;
     for (int y = top; y < bottom; ++y) {
+        noteDrawn(y, left, right);
         const int sy = std::clamp(static_cast<int>((static_cast<float>(y) + 0.5f - min.y) * stepY), 0, image.height - 1);
         const std::uint8_t* source = image.rgba.data() + static_cast<std::size_t>(sy) * image.width * 4;
         std::uint32_t* p = row(y);
@@ -242,16 +258,29 @@ void PixelCanvas::drawImage(const PixelImage& image, Vec2 min, Vec2 max, Color t
     }
 }
 
-void PixelCanvas::saveLayer(std::vector<std::uint32_t>& layer) const {
+void PixelCanvas::saveLayer(std::vector<std::uint32_t>& layer) {
     layer.resize(static_cast<std::size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y)
         std::memcpy(layer.data() + static_cast<std::size_t>(y) * width_, row(y), sizeof(std::uint32_t) * width_);
+    forgetDrawn(layer.data());
 }
 
 bool PixelCanvas::restoreLayer(const std::vector<std::uint32_t>& layer) {
     if (!pixels_ || layer.size() != static_cast<std::size_t>(width_) * height_) return false;
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(row(y), layer.data() + static_cast<std::size_t>(y) * width_, sizeof(std::uint32_t) * width_);
+    const bool whole = synced_ != layer.data();
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* saved = layer.data() + static_cast<std::size_t>(y) * width_;
+        std::uint32_t drawn = whole ? ~0u : drawnColumns_[static_cast<std::size_t>(y)];
+        // Each run of drawn columns in one copy.
+        while (drawn != 0) {
+            const int first = std::countr_zero(drawn);
+            const int count = std::countr_one(drawn >> first);
+            drawn = count + first >= kColumns ? 0u : drawn & (~0u << (first + count));
+            const int from = first * columnWidth_, to = std::min(width_, (first + count) * columnWidth_);
+            if (from < to) std::memcpy(row(y) + from, saved + from, sizeof(std::uint32_t) * (to - from));
+        }
+    }
+    forgetDrawn(layer.data());
     return true;
 }
 
@@ -260,6 +289,7 @@ void PixelCanvas::makeOpaque() {
         std::uint32_t* p = row(y);
         for (int x = 0; x < width_; ++x) p[x] |= kMarkMask;
     }
+    synced_ = nullptr;
 }
 
 PixelImage PixelCanvas::read() const {

@@ -7,7 +7,9 @@
 // Coordinates are pixels from the top-left corner, a pixel's centre at +0.5. Each pixel keeps
 // a mark in its top byte: "sea" for what `clear` and the sea's own shapes left, "drawn" for
 // anything else, so that moving water can be drawn over a saved picture of the shore without
-// covering the land. A saved layer is a copy of every pixel, mark included.
+// covering the land. A saved layer is a copy of every pixel, mark included. The canvas notes
+// which parts of each row it drew since it last matched the layer (saved or restored), and
+// restoring that same layer copies back only those.
 
 #include <cstdint>
 #include <optional>
@@ -52,7 +54,8 @@ public:
     void setSeaOnly(bool on) { seaOnly_ = on; }
 
     // Copies every pixel into `layer`, or back from it (false when its size does not match).
-    void saveLayer(std::vector<std::uint32_t>& layer) const;
+    // The layer must not change between a save and the restores that follow it.
+    void saveLayer(std::vector<std::uint32_t>& layer);
     bool restoreLayer(const std::vector<std::uint32_t>& layer);
     // Gives the top byte of every pixel back to the framebuffer (opaque), for a framebuffer
     // that reads it as alpha.
@@ -74,6 +77,12 @@ private:
     std::uint32_t mix(std::uint32_t under, std::uint32_t over, int alpha) const;
     std::uint32_t mark() const;
     void fillSpan(int y, int from, int to, Rgba color);
+    // Pixels from..to of row y are about to be drawn.
+    void noteDrawn(int y, int from, int to) {
+        const int first = from / columnWidth_, last = (to - 1) / columnWidth_;
+        drawnColumns_[static_cast<std::size_t>(y)] |= (~0u >> (31 - (last - first))) << first;
+    }
+    void forgetDrawn(const std::uint32_t* synced);
     void fillGradientSpan(int y, int from, int to, const float* start, const float* step);
 
     std::uint32_t* pixels_ = nullptr;
@@ -81,6 +90,12 @@ private:
     Format format_;
     Box clip_;
     bool seaOnly_ = false;
+    // A bit per column of each row, kColumns to a row, set where it was drawn since the
+    // pixels last matched the layer at `synced_` (none: they match no layer).
+    static constexpr int kColumns = 32;
+    int columnWidth_ = 1;  // pixels
+    std::vector<std::uint32_t> drawnColumns_;
+    const std::uint32_t* synced_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/backend/PixelCanvas.h"
@@ -113,4 +114,53 @@ TEST(PixelCanvas, SeaShapesDrawOnlyOverTheSeaAndASavedLayerComesBackWithItsMarks
     EXPECT_EQ(image.width, kSide);
     EXPECT_FLOAT_EQ(image.at(16, 16).a, 1.0f) << "read opaque whatever the marks";
     EXPECT_NEAR(image.at(16, 16).r, kLand.r, 0.01f);
+}
+
+TEST(PixelCanvas, RestoringTheSavedLayerGivesBackEveryPixelWhateverWasDrawnOverIt) {
+    // Wider than 32 columns of one pixel, and not a whole number of them, so that shapes start
+    // and end inside the parts the canvas tracks.
+    constexpr int kWidth = 203, kHeight = 24;
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    PixelCanvas canvas;
+    canvas.attach(pixels.data(), kWidth, kHeight, kWidth, {});
+    PixelImage dot(2, 2);
+    for (std::size_t i = 0; i < dot.rgba.size(); ++i) dot.rgba[i] = static_cast<std::uint8_t>(60 + i * 20);
+    const Color half{1.0f, 1.0f, 1.0f, 0.5f}, black{0.0f, 0.0f, 0.0f, 1.0f};
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"a blended triangle", [&] { canvas.triangle(at(9.5f, 2.0f, half), at(61.2f, 7.0f, half), at(30.0f, 20.0f, half)); }},
+        {"a graded triangle", [&] { canvas.triangle(at(150.0f, 1.0f, black), at(201.0f, 3.0f, kWave), at(170.0f, 23.0f, half)); }},
+        {"an opaque rect", [&] { canvas.fillRect(Vec2(13.0f, 5.0f), Vec2(14.0f, 6.0f), kLand); }},
+        {"a wave over the sea",
+         [&] {
+             canvas.setSeaOnly(true);
+             canvas.fillRect(Vec2(0.0f), Vec2(kWidth, kHeight), kWave);
+             canvas.setSeaOnly(false);
+         }},
+        {"a picture", [&] { canvas.drawImage(dot, Vec2(195.0f, 10.0f), Vec2(203.0f, 18.0f), Color{}); }},
+        {"a clear", [&] { canvas.clear(black); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.clear(kSea);
+        canvas.fillRect(Vec2(40.0f, 4.0f), Vec2(120.0f, 20.0f), kLand);
+        std::vector<std::uint32_t> layer;
+        canvas.saveLayer(layer);
+        for (int round = 0; round < 2; ++round) {
+            c.draw();
+            ASSERT_NE(pixels, layer) << "round " << round << " drew nothing";
+            ASSERT_TRUE(canvas.restoreLayer(layer));
+            EXPECT_EQ(pixels, layer) << "round " << round;
+        }
+        // Another picture saved in between: the first comes back whole.
+        canvas.fillRect(Vec2(0.0f), Vec2(kWidth, kHeight), half);
+        std::vector<std::uint32_t> other;
+        canvas.saveLayer(other);
+        c.draw();
+        ASSERT_TRUE(canvas.restoreLayer(layer));
+        EXPECT_EQ(pixels, layer) << "after another layer";
+    }
 }
