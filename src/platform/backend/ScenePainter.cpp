@@ -25,9 +25,6 @@ namespace {
 
 constexpr Color kNoCamera{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr float kGlowAlpha = 0.25f;        // of a point light's glow at intensity 1
-// Triangles are cut to the view widened by this factor on each side, so nothing is sent to the
-// renderer thousands of screens away (the sea reaches far behind the camera).
-constexpr float kGuardBand = 2.0f;
 constexpr float kSeaReach = 250.0f;  // m: the sea's drawings are left out beyond this from the eye
 // The night cools as it darkens: at no light at all red would lose this share, green this, and
 // blue gain this, so that a dark scene reads as moonlight rather than as grey.
@@ -65,9 +62,11 @@ std::uint64_t mixHash(std::uint64_t hash, const T& value) {
     return hash;
 }
 
-// The view's planes in view space: in front of `nearClip`, and within the guard band.
-std::array<glm::vec4, 5> viewPlanes(const Camera::Projection& view, float nearClip) {
-    const float x = kGuardBand * view.screen.x * 0.5f / view.focal, y = kGuardBand * view.screen.y * 0.5f / view.focal;
+// The view's planes in view space: in front of `nearClip`, and within the screen widened by
+// `band` on each side.
+std::array<glm::vec4, 5> viewPlanes(const Camera::Projection& view, float nearClip,
+                                    float band = ScenePainter::kGuardBand) {
+    const float x = band * view.screen.x * 0.5f / view.focal, y = band * view.screen.y * 0.5f / view.focal;
     return {glm::vec4{0.0f, 0.0f, 1.0f, -nearClip}, glm::vec4{-1.0f, 0.0f, x, 0.0f}, glm::vec4{1.0f, 0.0f, x, 0.0f},
             glm::vec4{0.0f, -1.0f, y, 0.0f}, glm::vec4{0.0f, 1.0f, y, 0.0f}};
 }
@@ -211,9 +210,10 @@ void ScenePainter::seenArea(const Camera::Projection& view, const glm::mat4& toW
     list.setVisibleArea(low, high);
 }
 
-bool ScenePainter::inView(const Camera::Projection& view, const Vec3& centre, float radius, float nearClip) const {
+bool ScenePainter::inView(const Camera::Projection& view, const Vec3& centre, float radius, float nearClip,
+                          float band) const {
     const Vec3 p = view.worldToView(centre);
-    for (const glm::vec4& plane : viewPlanes(view, nearClip))
+    for (const glm::vec4& plane : viewPlanes(view, nearClip, band))
         if (glm::dot(glm::vec3(plane), p) + plane.w < -radius * glm::length(glm::vec3(plane))) return false;
     return true;
 }
@@ -291,6 +291,9 @@ void ScenePainter::collect(World& world, const Camera& camera, const Camera::Pro
                         kept_.push_back({drawing, toWorld, drawing->sortingOrder, depth, kept_.size()});
                     continue;
                 }
+                if (const float reach = drawing->reach();
+                    reach >= 0.0f && !inView(view, position, reach * largestScale(toWorld), camera.nearClip, 1.0f))
+                    continue;
                 list_.clear();
                 if (drawing->seaSurface) seenArea(view, toWorld, list_);
                 drawing->paint(list_, seconds);

@@ -26,6 +26,9 @@ class World;
 class ScenePainter {
 public:
     static constexpr float kSunkDepth = 1.0f;  // m below the sea level
+    // Triangles are cut to the view widened by this factor on each side, so nothing is sent to
+    // the renderer thousands of screens away (the sea reaches far behind the camera).
+    static constexpr float kGuardBand = 2.0f;
 
     void draw(World& world, Painter& painter);
 
@@ -54,8 +57,10 @@ private:
     Item& addTriangles(int order, float depth, Color color, std::span<const Vec2> flat, const glm::mat4& toWorld,
                        bool onXz);
     void collect(World& world, const Camera& camera, const Camera::Projection& view);
-    // Whether a disc of `radius` metres about `centre` can show in the view (the guard band included).
-    bool inView(const Camera::Projection& view, const Vec3& centre, float radius, float nearClip) const;
+    // Whether a disc of `radius` metres about `centre` can show in the view widened by `band`
+    // on each side (by default the guard band).
+    bool inView(const Camera::Projection& view, const Vec3& centre, float radius, float nearClip,
+                float band = kGuardBand) const;
     // Tells a sea drawing placed by `toWorld` which part of its plane the camera sees.
     void seenArea(const Camera::Projection& view, const glm::mat4& toWorld, DrawList& list) const;
     std::uint64_t layerKey(const Camera& camera, const Camera::Projection& view, Color light) const;

@@ -29,6 +29,10 @@ public:
     // Adds this frame's picture to `list` (cleared by the caller), in the object's x/z plane.
     // `seconds` is the world's time, for what moves by itself (sails, waves, flames).
     virtual void paint(DrawList& list, float seconds) const = 0;
+    // The radius about the object's origin (metres, before its scale) that holds whatever
+    // `paint` adds at any time, or none (below 0) when it is not known: a drawing of known reach
+    // is not even painted in a frame where that disc lies outside the view.
+    virtual float reach() const { return -1.0f; }
 
     // A static picture as painted the first time it was asked for, and the radius about the
     // object's origin (metres, before its scale) that holds it.

@@ -8,6 +8,9 @@
 namespace {
 constexpr float kBalanceo = 0.08f;     // rad
 constexpr float kRitmoBalanceo = 1.7f;  // rad/s
+// The crate, its shadow and its star lie within its square of side 2 (before `lado` / 2),
+// however it rocks.
+constexpr float kAlcanceCuadrado = 1.4143f;
 }  // namespace
 
 void DibujoCaja::paint(engine::DrawList& list, float seconds) const {
@@ -17,3 +20,5 @@ void DibujoCaja::paint(engine::DrawList& list, float seconds) const {
     list.pop();
     list.pop();
 }
+
+float DibujoCaja::reach() const { return lado * 0.5f * kAlcanceCuadrado; }

@@ -9,4 +9,5 @@ public:
     float lado = 1.0f;  // m
 
     void paint(engine::DrawList& list, float seconds) const override;
+    float reach() const override;
 };

@@ -176,6 +176,52 @@ TEST_F(OffscreenWindow, TheKeptPictureOfTheShoreShowsWhatAFreshDrawShowsAndFollo
     EXPECT_TRUE(near(moved.at(x + sideways, row), kLand)) << "the land at its new place";
 }
 
+// A red bar 2 m long that counts how often it is painted, of a known reach or none.
+class Bar final : public Drawing {
+public:
+    explicit Bar(float reachMetres) : reach_(reachMetres) {}
+    void paint(DrawList& list, float) const override {
+        ++paints;
+        list.rect(Vec2(-1.0f, -0.2f), Vec2(1.0f, 0.2f), kRed);
+    }
+    float reach() const override { return reach_; }
+    mutable int paints = 0;
+
+private:
+    float reach_;
+};
+
+TEST_F(OffscreenWindow, ADrawingOfKnownReachIsPaintedOnlyWhileItsReachTouchesTheView) {
+    addCamera();
+    // The camera sees x from 3 - 10.26 to 3 + 10.26 m (see the circle's test): 13.26 m at the
+    // right. The reach is taken as a ball, so the view's slanted sides let it in a little earlier.
+    constexpr float kBarReach = 1.05f;  // m: its corners lie 1.02 m from its middle
+    struct Case {
+        const char* name;
+        float x;      // m
+        float reach;  // m
+        bool painted;
+        bool seenAtTheRightEdge;
+    };
+    const Case cases[] = {
+        {"in the middle", 3.0f, kBarReach, true, false},
+        {"a third of a metre of it in the view", 13.9f, kBarReach, true, true},
+        {"its reach outside", 15.0f, kBarReach, false, false},
+        {"of no known reach, outside", 15.0f, -1.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& object = world.createObject("bar");
+        object.transform().setPosition(Vec3(c.x, 0.0f, 0.0f));
+        const Bar& bar = object.addComponent<Bar>(c.reach);
+        const PixelImage image = capture(c.name);
+        EXPECT_EQ(bar.paints > 0, c.painted);
+        EXPECT_EQ(near(image.at(kWidth - 2, 118), kRed), c.seenAtTheRightEdge);
+        world.destroy(object);
+        frame();
+    }
+}
+
 // A press and a release through SDL's queue, at screen pixels.
 struct Tap {
     const char* name;
