@@ -330,6 +330,7 @@ bool Painter::restoreLayer(std::uint64_t key) {
 
 void Painter::present() {
     if (impl_->onCanvas) {
+        impl_->canvas.settle();
         if (impl_->framebufferAlpha) impl_->canvas.makeOpaque();
         SDL_UpdateWindowSurface(impl_->window);
         return;

@@ -116,13 +116,55 @@ void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch
     format_ = format;
     clip_ = Box{0, 0, width, height};
     columnWidth_ = std::max(1, (width + kColumns - 1) / kColumns);
-    drawnColumns_.assign(static_cast<std::size_t>(std::max(height, 0)), 0u);
+    drawnColumns_.assign(static_cast<std::size_t>(std::max(height, 0)), std::uint64_t{0});
+    staleColumns_.assign(drawnColumns_.size(), std::uint64_t{0});
+    anyStale_ = false;
     synced_ = nullptr;
 }
 
 void PixelCanvas::forgetDrawn(const std::uint32_t* synced) {
-    std::fill(drawnColumns_.begin(), drawnColumns_.end(), 0u);
+    std::fill(drawnColumns_.begin(), drawnColumns_.end(), std::uint64_t{0});
     synced_ = synced;
+}
+
+void PixelCanvas::copyBack(int y, std::uint64_t columns) {
+    const std::uint32_t* saved = synced_ + static_cast<std::size_t>(y) * width_;
+    // Each run of columns in one copy.
+    while (columns != 0) {
+        const int first = std::countr_zero(columns);
+        const int count = std::countr_one(columns >> first);
+        columns = first + count >= kColumns ? 0u : columns & (~std::uint64_t{0} << (first + count));
+        const int from = first * columnWidth_, to = std::min(width_, (first + count) * columnWidth_);
+        if (from < to) std::memcpy(row(y) + from, saved + from, sizeof(std::uint32_t) * (to - from));
+    }
+}
+
+void PixelCanvas::prepare(int y, int from, int to, bool covers) {
+    const auto at = static_cast<std::size_t>(y);
+    const auto columns = [](int first, int end) {  // first..end-1
+        return first >= end ? std::uint64_t{0} : (~std::uint64_t{0} >> (kColumns - (end - first))) << first;
+    };
+    const std::uint64_t touched = columns(from / columnWidth_, (to - 1) / columnWidth_ + 1);
+    drawnColumns_[at] |= touched;
+    std::uint64_t& stale = staleColumns_[at];
+    if ((stale & touched) == 0) return;
+    if (covers) {
+        // Columns the span covers whole need nothing of the layer (the last may be narrower).
+        const int end = to == width_ ? kColumns : to / columnWidth_;
+        stale &= ~columns((from + columnWidth_ - 1) / columnWidth_, end);
+    }
+    copyBack(y, stale & touched);
+    stale &= ~touched;
+}
+
+void PixelCanvas::settle() {
+    if (!anyStale_) return;
+    for (int y = 0; y < height_; ++y) {
+        std::uint64_t& stale = staleColumns_[static_cast<std::size_t>(y)];
+        if (stale != 0) copyBack(y, stale);
+        stale = 0;
+    }
+    anyStale_ = false;
 }
 
 std::uint32_t PixelCanvas::mark() const { return seaOnly_ ? kSea : kDrawn; }
@@ -130,6 +172,8 @@ std::uint32_t PixelCanvas::mark() const { return seaOnly_ ? kSea : kDrawn; }
 void PixelCanvas::clear(Color color) {
     const std::uint32_t value = pack(channel(color.r), channel(color.g), channel(color.b), kSea);
     for (int y = 0; y < height_; ++y) fill(row(y), row(y) + width_, value, false);
+    std::fill(staleColumns_.begin(), staleColumns_.end(), std::uint64_t{0});
+    anyStale_ = false;
     synced_ = nullptr;
 }
 
@@ -152,7 +196,7 @@ std::uint32_t PixelCanvas::mix(std::uint32_t under, std::uint32_t over, int alph
 
 void PixelCanvas::fillSpan(int y, int from, int to, Rgba color) {
     if (from >= to || color.a <= 0) return;
-    noteDrawn(y, from, to);
+    prepare(y, from, to, color.a >= 255 && !seaOnly_);
     std::uint32_t* p = row(y) + from;
     std::uint32_t* end = row(y) + to;
     if (color.a >= 255) fill(p, end, pack(color.r, color.g, color.b, mark()), seaOnly_);
@@ -161,7 +205,7 @@ void PixelCanvas::fillSpan(int y, int from, int to, Rgba color) {
 
 void PixelCanvas::fillGradientSpan(int y, int from, int to, const float* start, const float* step) {
     float c[4] = {start[0], start[1], start[2], start[3]};
-    noteDrawn(y, from, to);
+    prepare(y, from, to, false);
     std::uint32_t* p = row(y);
     for (int x = from; x < to; ++x) {
         const Rgba color{std::clamp(static_cast<int>(c[0]), 0, 255), std::clamp(static_cast<int>(c[1]), 0, 255),
@@ -241,7 +285,7 @@ void PixelCanvas::drawImage(const PixelImage& image, Vec2 min, Vec2 max, Color t
     const float stepY = static_cast<float>(image.height) / (max.y - min.y);
     if (left >= right) return;
     for (int y = top; y < bottom; ++y) {
-        noteDrawn(y, left, right);
+        prepare(y, left, right, false);
         const int sy = std::clamp(static_cast<int>((static_cast<float>(y) + 0.5f - min.y) * stepY), 0, image.height - 1);
         const std::uint8_t* source = image.rgba.data() + static_cast<std::size_t>(sy) * image.width * 4;
         std::uint32_t* p = row(y);
@@ -259,6 +303,7 @@ void PixelCanvas::drawImage(const PixelImage& image, Vec2 min, Vec2 max, Color t
 }
 
 void PixelCanvas::saveLayer(std::vector<std::uint32_t>& layer) {
+    settle();
     layer.resize(static_cast<std::size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y)
         std::memcpy(layer.data() + static_cast<std::size_t>(y) * width_, row(y), sizeof(std::uint32_t) * width_);
@@ -267,24 +312,20 @@ void PixelCanvas::saveLayer(std::vector<std::uint32_t>& layer) {
 
 bool PixelCanvas::restoreLayer(const std::vector<std::uint32_t>& layer) {
     if (!pixels_ || layer.size() != static_cast<std::size_t>(width_) * height_) return false;
-    const bool whole = synced_ != layer.data();
-    for (int y = 0; y < height_; ++y) {
-        const std::uint32_t* saved = layer.data() + static_cast<std::size_t>(y) * width_;
-        std::uint32_t drawn = whole ? ~0u : drawnColumns_[static_cast<std::size_t>(y)];
-        // Each run of drawn columns in one copy.
-        while (drawn != 0) {
-            const int first = std::countr_zero(drawn);
-            const int count = std::countr_one(drawn >> first);
-            drawn = count + first >= kColumns ? 0u : drawn & (~0u << (first + count));
-            const int from = first * columnWidth_, to = std::min(width_, (first + count) * columnWidth_);
-            if (from < to) std::memcpy(row(y) + from, saved + from, sizeof(std::uint32_t) * (to - from));
-        }
+    if (synced_ != layer.data()) {
+        settle();
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(row(y), layer.data() + static_cast<std::size_t>(y) * width_, sizeof(std::uint32_t) * width_);
+    } else {
+        for (std::size_t y = 0; y < drawnColumns_.size(); ++y) staleColumns_[y] |= drawnColumns_[y];
+        anyStale_ = true;
     }
     forgetDrawn(layer.data());
     return true;
 }
 
 void PixelCanvas::makeOpaque() {
+    settle();
     for (int y = 0; y < height_; ++y) {
         std::uint32_t* p = row(y);
         for (int x = 0; x < width_; ++x) p[x] |= kMarkMask;
@@ -292,7 +333,8 @@ void PixelCanvas::makeOpaque() {
     synced_ = nullptr;
 }
 
-PixelImage PixelCanvas::read() const {
+PixelImage PixelCanvas::read() {
+    settle();
     PixelImage image(width_, height_);
     for (int y = 0; y < height_; ++y) {
         const std::uint32_t* p = row(y);

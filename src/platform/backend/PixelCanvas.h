@@ -7,9 +7,12 @@
 // Coordinates are pixels from the top-left corner, a pixel's centre at +0.5. Each pixel keeps
 // a mark in its top byte: "sea" for what `clear` and the sea's own shapes left, "drawn" for
 // anything else, so that moving water can be drawn over a saved picture of the shore without
-// covering the land. A saved layer is a copy of every pixel, mark included. The canvas notes
-// which parts of each row it drew since it last matched the layer (saved or restored), and
-// restoring that same layer copies back only those.
+// covering the land. A saved layer is a copy of every pixel, mark included.
+//
+// The canvas notes which parts of each row it drew since it last matched the layer (saved or
+// restored). Restoring that same layer copies back only those, and lazily: a part is copied
+// when something is about to read it or draw over part of it, and not at all where an opaque
+// fill covers it whole first (the UI's panels over the harbour); `settle` copies the rest.
 
 #include <cstdint>
 #include <optional>
@@ -54,14 +57,17 @@ public:
     void setSeaOnly(bool on) { seaOnly_ = on; }
 
     // Copies every pixel into `layer`, or back from it (false when its size does not match).
-    // The layer must not change between a save and the restores that follow it.
+    // The layer must not change between a save and the restores that follow it, nor before
+    // the canvas is settled after a restore.
     void saveLayer(std::vector<std::uint32_t>& layer);
     bool restoreLayer(const std::vector<std::uint32_t>& layer);
+    // Finishes a restore: call before the pixels are shown or read from elsewhere.
+    void settle();
     // Gives the top byte of every pixel back to the framebuffer (opaque), for a framebuffer
     // that reads it as alpha.
     void makeOpaque();
     // What is drawn, rows from the top, opaque.
-    PixelImage read() const;
+    PixelImage read();
 
 private:
     struct Rgba {
@@ -77,11 +83,11 @@ private:
     std::uint32_t mix(std::uint32_t under, std::uint32_t over, int alpha) const;
     std::uint32_t mark() const;
     void fillSpan(int y, int from, int to, Rgba color);
-    // Pixels from..to of row y are about to be drawn.
-    void noteDrawn(int y, int from, int to) {
-        const int first = from / columnWidth_, last = (to - 1) / columnWidth_;
-        drawnColumns_[static_cast<std::size_t>(y)] |= (~0u >> (31 - (last - first))) << first;
-    }
+    // Pixels from..to of row y are about to be drawn (`covers`: each of them with an opaque
+    // colour, whatever was there): brings back from the layer what they are drawn over.
+    void prepare(int y, int from, int to, bool covers);
+    // The columns' pixels back from the layer.
+    void copyBack(int y, std::uint64_t columns);
     void forgetDrawn(const std::uint32_t* synced);
     void fillGradientSpan(int y, int from, int to, const float* start, const float* step);
 
@@ -90,11 +96,14 @@ private:
     Format format_;
     Box clip_;
     bool seaOnly_ = false;
-    // A bit per column of each row, kColumns to a row, set where it was drawn since the
-    // pixels last matched the layer at `synced_` (none: they match no layer).
-    static constexpr int kColumns = 32;
+    // A bit per column of each row, kColumns to a row: set in `drawnColumns_` where it was
+    // drawn since the pixels last matched the layer at `synced_` (none: they match no layer),
+    // in `staleColumns_` where a restore has still to copy that layer back.
+    static constexpr int kColumns = 64;
     int columnWidth_ = 1;  // pixels
-    std::vector<std::uint32_t> drawnColumns_;
+    std::vector<std::uint64_t> drawnColumns_;
+    std::vector<std::uint64_t> staleColumns_;
+    bool anyStale_ = false;
     const std::uint32_t* synced_ = nullptr;
 };
 

@@ -103,6 +103,7 @@ TEST(PixelCanvas, SeaShapesDrawOnlyOverTheSeaAndASavedLayerComesBackWithItsMarks
 
     // The saved picture comes back whole: water and land as they were, the marks with them.
     ASSERT_TRUE(s.canvas.restoreLayer(layer));
+    s.canvas.settle();
     EXPECT_EQ(s.blue(1, 1), 102);
     EXPECT_EQ(s.red(16, 16), 230);
     wave();
@@ -116,51 +117,71 @@ TEST(PixelCanvas, SeaShapesDrawOnlyOverTheSeaAndASavedLayerComesBackWithItsMarks
     EXPECT_NEAR(image.at(16, 16).r, kLand.r, 0.01f);
 }
 
-TEST(PixelCanvas, RestoringTheSavedLayerGivesBackEveryPixelWhateverWasDrawnOverIt) {
-    // Wider than 32 columns of one pixel, and not a whole number of them, so that shapes start
-    // and end inside the parts the canvas tracks.
+TEST(PixelCanvas, ARestoredLayerWithTheNextFrameDrawnOverItIsWhatAFreshCopyWouldShow) {
+    // Wider than 64 columns of one pixel, and not a whole number of them, so that shapes start
+    // and end inside the parts the canvas tracks. Each frame draws 9 pixels further right than
+    // the one before, so a frame leaves parts the next one does not draw over.
     constexpr int kWidth = 203, kHeight = 24;
-    std::vector<std::uint32_t> pixels(kWidth * kHeight);
-    PixelCanvas canvas;
-    canvas.attach(pixels.data(), kWidth, kHeight, kWidth, {});
     PixelImage dot(2, 2);
     for (std::size_t i = 0; i < dot.rgba.size(); ++i) dot.rgba[i] = static_cast<std::uint8_t>(60 + i * 20);
     const Color half{1.0f, 1.0f, 1.0f, 0.5f}, black{0.0f, 0.0f, 0.0f, 1.0f};
     struct Case {
         const char* name;
-        std::function<void()> draw;
+        std::function<void(PixelCanvas&, float)> draw;  // moved right by its second argument, pixels
     };
     const Case cases[] = {
-        {"a blended triangle", [&] { canvas.triangle(at(9.5f, 2.0f, half), at(61.2f, 7.0f, half), at(30.0f, 20.0f, half)); }},
-        {"a graded triangle", [&] { canvas.triangle(at(150.0f, 1.0f, black), at(201.0f, 3.0f, kWave), at(170.0f, 23.0f, half)); }},
-        {"an opaque rect", [&] { canvas.fillRect(Vec2(13.0f, 5.0f), Vec2(14.0f, 6.0f), kLand); }},
-        {"a wave over the sea",
-         [&] {
-             canvas.setSeaOnly(true);
-             canvas.fillRect(Vec2(0.0f), Vec2(kWidth, kHeight), kWave);
-             canvas.setSeaOnly(false);
+        {"a blended triangle",
+         [&](PixelCanvas& c, float dx) { c.triangle(at(9.5f + dx, 2.0f, half), at(61.2f + dx, 7.0f, half), at(30.0f + dx, 20.0f, half)); }},
+        {"a graded triangle",
+         [&](PixelCanvas& c, float dx) { c.triangle(at(150.0f - dx, 1.0f, black), at(201.0f, 3.0f, kWave), at(170.0f, 23.0f, half)); }},
+        {"a small opaque rect", [&](PixelCanvas& c, float dx) { c.fillRect(Vec2(13.0f + dx, 5.0f), Vec2(14.0f + dx, 6.0f), kLand); }},
+        {"opaque rects covering whole columns, then a blend over them",
+         [&](PixelCanvas& c, float dx) {
+             c.fillRect(Vec2(30.0f + dx, 0.0f), Vec2(110.0f + dx, 12.0f), kWave);
+             c.fillRect(Vec2(160.0f + dx, 8.0f), Vec2(kWidth, 20.0f), kWave);
+             c.fillRect(Vec2(50.0f, 6.0f), Vec2(90.0f, 9.0f), half);
          }},
-        {"a picture", [&] { canvas.drawImage(dot, Vec2(195.0f, 10.0f), Vec2(203.0f, 18.0f), Color{}); }},
-        {"a clear", [&] { canvas.clear(black); }},
+        {"a wave over the sea",
+         [&](PixelCanvas& c, float dx) {
+             c.setSeaOnly(true);
+             c.fillRect(Vec2(dx, 0.0f), Vec2(kWidth, kHeight), kWave);
+             c.setSeaOnly(false);
+         }},
+        {"a picture", [&](PixelCanvas& c, float dx) { c.drawImage(dot, Vec2(180.0f + dx * 0.5f, 10.0f), Vec2(203.0f, 18.0f), Color{}); }},
+        {"a clear", [&](PixelCanvas& c, float) { c.clear(black); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::vector<std::uint32_t> pixels(kWidth * kHeight);
+        PixelCanvas canvas;
+        canvas.attach(pixels.data(), kWidth, kHeight, kWidth, {});
         canvas.clear(kSea);
         canvas.fillRect(Vec2(40.0f, 4.0f), Vec2(120.0f, 20.0f), kLand);
         std::vector<std::uint32_t> layer;
         canvas.saveLayer(layer);
-        for (int round = 0; round < 2; ++round) {
-            c.draw();
-            ASSERT_NE(pixels, layer) << "round " << round << " drew nothing";
+        c.draw(canvas, 0.0f);
+        ASSERT_NE(pixels, layer) << "it draws something";
+        for (int frame = 1; frame <= 3; ++frame) {
             ASSERT_TRUE(canvas.restoreLayer(layer));
-            EXPECT_EQ(pixels, layer) << "round " << round;
+            c.draw(canvas, 9.0f * static_cast<float>(frame));
+            canvas.settle();
+            std::vector<std::uint32_t> fresh = layer;
+            PixelCanvas copy;
+            copy.attach(fresh.data(), kWidth, kHeight, kWidth, {});
+            c.draw(copy, 9.0f * static_cast<float>(frame));
+            EXPECT_EQ(pixels, fresh) << "frame " << frame;
         }
+        ASSERT_TRUE(canvas.restoreLayer(layer));
+        canvas.settle();
+        EXPECT_EQ(pixels, layer) << "restored with nothing drawn";
+
         // Another picture saved in between: the first comes back whole.
         canvas.fillRect(Vec2(0.0f), Vec2(kWidth, kHeight), half);
         std::vector<std::uint32_t> other;
         canvas.saveLayer(other);
-        c.draw();
+        c.draw(canvas, 0.0f);
         ASSERT_TRUE(canvas.restoreLayer(layer));
+        canvas.settle();
         EXPECT_EQ(pixels, layer) << "after another layer";
     }
 }
