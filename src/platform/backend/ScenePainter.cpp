@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -258,83 +259,95 @@ void ScenePainter::fillPerVertex(const Camera::Projection& view, const Item& ite
     painter.fillVertices(screenVertices_);
 }
 
+ScenePainter::ScenePainter() : drawn_([](const Component* c) { return drawnKind(c) != DrawnKind::None; }) {}
+
 void ScenePainter::collect(World& world, const Camera& camera, const Camera::Projection& view) {
     items_.clear();
     kept_.clear();
     points_.clear();
     colors_.clear();
-    const SpriteArt* art = world.findSystem<SpriteArt>();
-    const float seconds = world.time().time();
-    const glm::mat4 facingCamera = glm::mat4_cast(camera.transform().rotation());
-    for (const auto& object : world.objects()) {
-        if (!object->activeInHierarchy() || object->destroyPending()) continue;
-        // Most objects draw nothing (scripts, the UI): their place is not even asked for.
-        const auto drawn = [](const auto& component) { return drawnKind(component.get()) != DrawnKind::None; };
-        if (std::none_of(object->components().begin(), object->components().end(), drawn)) continue;
-        const Transform& transform = object->transform();
-        const Vec3 position = transform.position();
-        if (position.y < camera.seaLevel - kSunkDepth) continue;
-        const float depth = view.worldToView(position).z;
-        // An object whose origin is out of reach still shows its static picture if that reaches
-        // into the view, and the sea's drawings always.
-        const bool beyond = depth <= camera.nearClip || depth > camera.farClip;
-        const glm::mat4 toWorld = transform.localToWorld();
-        for (const auto& component : object->components()) {
-            if (!component->enabled()) continue;
-            const DrawnKind kind = drawnKind(component.get());
-            const auto* drawing = kind == DrawnKind::Drawing ? static_cast<const Drawing*>(component.get()) : nullptr;
-            if (beyond && !(drawing && (drawing->staticPicture || drawing->seaSurface))) continue;
-            if (drawing) {
-                if (drawing->staticPicture && !drawing->seaSurface) {
-                    const float radius = drawing->keptPicture().empty() ? -1.0f : drawing->keptRadius();
-                    if (radius >= 0.0f && inView(view, position, radius * largestScale(toWorld), camera.nearClip))
-                        kept_.push_back({drawing, toWorld, drawing->sortingOrder, depth, kept_.size()});
-                    continue;
-                }
-                if (const float reach = drawing->reach();
-                    reach >= 0.0f && !inView(view, position, reach * largestScale(toWorld), camera.nearClip, 1.0f))
-                    continue;
-                list_.clear();
-                if (drawing->seaSurface) seenArea(view, toWorld, list_);
-                drawing->paint(list_, seconds);
-                Item& item = items_.emplace_back(addDrawing(list_, drawing->sortingOrder, depth, toWorld, true));
-                item.sea = drawing->seaSurface;
-                item.glows = drawing->glows;
-            } else if (kind == DrawnKind::Shape) {
-                const auto* shape = static_cast<const ShapeRenderer*>(component.get());
-                addTriangles(shape->sortingOrder, depth, shape->color, shape->triangles(), toWorld, true);
-            } else if (kind == DrawnKind::Sprite) {
-                const auto* sprite = static_cast<const SpriteRenderer*>(component.get());
-                list_.clear();
-                list_.setTint(sprite->color);
-                if (art && art->paint(sprite->sprite, list_, seconds)) {
-                    items_.push_back(
-                        addDrawing(list_, sprite->sortingOrder, depth, scaled(toWorld, sprite->size * 0.5f, false), false));
-                    continue;
-                }
-                addTriangles(sprite->sortingOrder, depth, sprite->color,
-                             sprite->round ? std::span<const Vec2>(unitDisc()) : std::span<const Vec2>(kUnitQuad),
-                             scaled(toWorld, sprite->size * 0.5f, false), false);
-            } else if (kind == DrawnKind::Particles) {
-                const auto* effect = static_cast<const ParticleSystem*>(component.get());
-                particles_.clear();
-                effect->particles(particles_);
-                for (const auto& particle : particles_) {
-                    const float radius = effect->sizeMetres * 0.5f * (1.0f - particle.life);
-                    // A disc facing the camera: drawn on the camera's own x/y plane.
-                    const glm::mat4 facing =
-                        glm::translate(glm::mat4(1.0f), position + particle.offset) * facingCamera;
-                    addTriangles(0, view.worldToView(position + particle.offset).z, effect->colorAt(particle.life),
-                                 unitDisc(), scaled(facing, Vec2(radius), false), false);
-                }
-            } else if (kind == DrawnKind::Lamp && static_cast<const Light*>(component.get())->type == LightType::Point) {
-                const auto* lamp = static_cast<const Light*>(component.get());
-                Color glow = lamp->color;
-                glow.a = std::clamp(kGlowAlpha * lamp->intensity, 0.0f, 1.0f);
-                const glm::mat4 flat = glm::translate(glm::mat4(1.0f), position);
-                addTriangles(0, depth, glow, unitDisc(), scaled(flat, Vec2(lamp->rangeMetres), true), true).glows = true;
-            }
+    const Pass pass{camera, view, world.findSystem<SpriteArt>(), world.time().time(),
+                    glm::mat4_cast(camera.transform().rotation())};
+    // The drawn components come object by object: each object is placed at its first.
+    const GameObject* placedObject = nullptr;
+    std::optional<Placed> placed;
+    drawn_.forEach(world, [&](const Component& component) {
+        const GameObject& object = component.gameObject();
+        if (&object != placedObject) {
+            placedObject = &object;
+            placed = place(object, pass);
         }
+        if (placed && component.enabled()) collectOne(component, *placed, pass);
+    });
+}
+
+std::optional<ScenePainter::Placed> ScenePainter::place(const GameObject& object, const Pass& pass) const {
+    if (!object.activeInHierarchy() || object.destroyPending()) return std::nullopt;
+    const Transform& transform = object.transform();
+    const Vec3 position = transform.position();
+    if (position.y < pass.camera.seaLevel - kSunkDepth) return std::nullopt;
+    const float depth = pass.view.worldToView(position).z;
+    // An object whose origin is out of reach still shows its static picture if that reaches
+    // into the view, and the sea's drawings always.
+    const bool beyond = depth <= pass.camera.nearClip || depth > pass.camera.farClip;
+    return Placed{position, depth, beyond, transform.localToWorld()};
+}
+
+void ScenePainter::collectOne(const Component& component, const Placed& placed, const Pass& pass) {
+    const Camera& camera = pass.camera;
+    const Camera::Projection& view = pass.view;
+    const auto& [position, depth, beyond, toWorld] = placed;
+    const DrawnKind kind = drawnKind(&component);
+    const auto* drawing = kind == DrawnKind::Drawing ? static_cast<const Drawing*>(&component) : nullptr;
+    if (beyond && !(drawing && (drawing->staticPicture || drawing->seaSurface))) return;
+    if (drawing) {
+        if (drawing->staticPicture && !drawing->seaSurface) {
+            const float radius = drawing->keptPicture().empty() ? -1.0f : drawing->keptRadius();
+            if (radius >= 0.0f && inView(view, position, radius * largestScale(toWorld), camera.nearClip))
+                kept_.push_back({drawing, toWorld, drawing->sortingOrder, depth, kept_.size()});
+            return;
+        }
+        if (const float reach = drawing->reach();
+            reach >= 0.0f && !inView(view, position, reach * largestScale(toWorld), camera.nearClip, 1.0f))
+            return;
+        list_.clear();
+        if (drawing->seaSurface) seenArea(view, toWorld, list_);
+        drawing->paint(list_, pass.seconds);
+        Item& item = items_.emplace_back(addDrawing(list_, drawing->sortingOrder, depth, toWorld, true));
+        item.sea = drawing->seaSurface;
+        item.glows = drawing->glows;
+    } else if (kind == DrawnKind::Shape) {
+        const auto* shape = static_cast<const ShapeRenderer*>(&component);
+        addTriangles(shape->sortingOrder, depth, shape->color, shape->triangles(), toWorld, true);
+    } else if (kind == DrawnKind::Sprite) {
+        const auto* sprite = static_cast<const SpriteRenderer*>(&component);
+        list_.clear();
+        list_.setTint(sprite->color);
+        if (pass.art && pass.art->paint(sprite->sprite, list_, pass.seconds)) {
+            items_.push_back(
+                addDrawing(list_, sprite->sortingOrder, depth, scaled(toWorld, sprite->size * 0.5f, false), false));
+            return;
+        }
+        addTriangles(sprite->sortingOrder, depth, sprite->color,
+                     sprite->round ? std::span<const Vec2>(unitDisc()) : std::span<const Vec2>(kUnitQuad),
+                     scaled(toWorld, sprite->size * 0.5f, false), false);
+    } else if (kind == DrawnKind::Particles) {
+        const auto* effect = static_cast<const ParticleSystem*>(&component);
+        particles_.clear();
+        effect->particles(particles_);
+        for (const auto& particle : particles_) {
+            const float radius = effect->sizeMetres * 0.5f * (1.0f - particle.life);
+            // A disc facing the camera: drawn on the camera's own x/y plane.
+            const glm::mat4 facing = glm::translate(glm::mat4(1.0f), position + particle.offset) * pass.facingCamera;
+            addTriangles(0, view.worldToView(position + particle.offset).z, effect->colorAt(particle.life), unitDisc(),
+                         scaled(facing, Vec2(radius), false), false);
+        }
+    } else if (kind == DrawnKind::Lamp && static_cast<const Light*>(&component)->type == LightType::Point) {
+        const auto* lamp = static_cast<const Light*>(&component);
+        Color glow = lamp->color;
+        glow.a = std::clamp(kGlowAlpha * lamp->intensity, 0.0f, 1.0f);
+        const glm::mat4 flat = glm::translate(glm::mat4(1.0f), position);
+        addTriangles(0, depth, glow, unitDisc(), scaled(flat, Vec2(lamp->rangeMetres), true), true).glows = true;
     }
 }
 

@@ -9,18 +9,21 @@
 // the light and those pictures stand still (the menu), and only what moves is drawn over it.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/core/Maths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FoundComponents.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace engine {
 
 class Drawing;
 class Painter;
+class SpriteArt;
 class World;
 
 class ScenePainter {
@@ -30,6 +33,7 @@ public:
     // the renderer thousands of screens away (the sea reaches far behind the camera).
     static constexpr float kGuardBand = 2.0f;
 
+    ScenePainter();
     void draw(World& world, Painter& painter);
 
 private:
@@ -53,6 +57,25 @@ private:
         std::size_t index = 0;
     };
 
+    // What every drawn component of a frame works from.
+    struct Pass {
+        const Camera& camera;
+        const Camera::Projection& view;
+        const SpriteArt* art;
+        float seconds;
+        glm::mat4 facingCamera;  // the camera's rotation
+    };
+    // Where an object that draws stands this frame.
+    struct Placed {
+        Vec3 position;
+        float depth;   // m from the camera
+        bool beyond;   // its origin outside the camera's depth range
+        glm::mat4 toWorld;
+    };
+
+    // Where `object` stands, or none when nothing of it is drawn (inactive, sunk).
+    std::optional<Placed> place(const GameObject& object, const Pass& pass) const;
+    void collectOne(const Component& component, const Placed& placed, const Pass& pass);
     // Adds `flat` (triangles on the object's x/z plane, or x/y) placed by `toWorld`.
     Item& addTriangles(int order, float depth, Color color, std::span<const Vec2> flat, const glm::mat4& toWorld,
                        bool onXz);
@@ -75,6 +98,7 @@ private:
     void fill(const Camera::Projection& view, const Vec3* triangles, std::size_t count, Color color, Painter& painter,
               float nearClip);
 
+    FoundComponents<Component> drawn_;  // every component that draws, whatever its state
     std::vector<Item> items_;
     std::vector<Kept> kept_;
     std::vector<Vec3> points_;

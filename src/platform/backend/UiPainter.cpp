@@ -105,7 +105,9 @@ void UiPainter::drawNode(const UiLayout::Node& node, const Frame& frame) {
     const float alpha = node.groups.alpha;
     const Rect rect = node.placement.screenRect();
     if (alpha <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) return;
-    const Button* button = node.object->getComponent<Button>();
+    const Button* button = nullptr;
+    for (const auto& component : node.object->components())
+        if ((button = componentAs<Button>(component.get()))) break;
     // As Button::acceptsClicks, with the groups the walk has already combined.
     const bool clickable = button && button->isActiveAndEnabled() && button->interactable && node.groups.interactable;
     for (const auto& component : node.object->components()) {

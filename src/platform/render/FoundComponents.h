@@ -1,9 +1,9 @@
 #pragma once
-// The components of one type in a world, in the order of the world's objects, looked for again
-// only when a component was added anywhere (GameObject::componentAddCount) or one of them died.
-// The window asks for its cameras, suns and canvases in every drawn frame; walking every
-// component of every object for them misses the cache on each, and a match holds thousands,
-// most of them in pooled objects.
+// The components of one type (or kind) in a world, in the order of the world's objects (and of
+// their components), looked for again only when a component was added anywhere
+// (GameObject::componentAddCount) or one of them died. The window asks for its cameras, suns,
+// canvases and whatever draws in every drawn frame; walking every component of every object for
+// them misses the cache on each, and a match holds thousands, most of them in pooled objects.
 //
 // What it hands out is every component of the type whatever its state: callers check that it
 // is enabled and its object active, and read its settings, each time. One list per world at a
@@ -22,6 +22,12 @@ namespace engine {
 template <class T>
 class FoundComponents {
 public:
+    // Which components count: by default those of type T; with T = Component, any test of the
+    // component's type alone.
+    using Accepts = bool (*)(const Component*);
+    explicit FoundComponents(Accepts accepts = [](const Component* c) { return componentAs<T>(c) != nullptr; })
+        : accepts_(accepts) {}
+
     // Calls `visit(T&)` for each, in the world's object order.
     template <class Visit>
     void forEach(const World& world, Visit&& visit) {
@@ -40,11 +46,12 @@ private:
         found_.clear();
         for (const auto& object : world.objects())
             for (const auto& component : object->components())
-                if (componentAs<T>(component.get())) found_.push_back(component->handle());
+                if (accepts_(component.get())) found_.push_back(component->handle());
         world_ = &world;
         stamp_ = GameObject::componentAddCount();
     }
 
+    Accepts accepts_;
     const World* world_ = nullptr;
     std::uint64_t stamp_ = 0;
     std::vector<Handle<Component>> found_;
