@@ -284,13 +284,19 @@ void PixelCanvas::drawImage(const PixelImage& image, Vec2 min, Vec2 max, Color t
     const float stepX = static_cast<float>(image.width) / (max.x - min.x);
     const float stepY = static_cast<float>(image.height) / (max.y - min.y);
     if (left >= right) return;
+    const int originX = static_cast<int>(min.x);
+    const bool unstretched = stepX == 1.0f && static_cast<float>(originX) == min.x && left >= originX &&
+                             right <= originX + image.width;
     for (int y = top; y < bottom; ++y) {
         prepare(y, left, right, false);
         const int sy = std::clamp(static_cast<int>((static_cast<float>(y) + 0.5f - min.y) * stepY), 0, image.height - 1);
         const std::uint8_t* source = image.rgba.data() + static_cast<std::size_t>(sy) * image.width * 4;
         std::uint32_t* p = row(y);
         for (int x = left; x < right; ++x) {
-            const int sx = std::clamp(static_cast<int>((static_cast<float>(x) + 0.5f - min.x) * stepX), 0, image.width - 1);
+            // A picture drawn pixel for pixel from a whole pixel (every text) needs no stepping.
+            const int sx = unstretched ? x - originX
+                                       : std::clamp(static_cast<int>((static_cast<float>(x) + 0.5f - min.x) * stepX), 0,
+                                                    image.width - 1);
             const std::uint8_t* s = source + sx * 4;
             if (s[3] == 0) continue;
             const Rgba over = plain ? Rgba{s[0], s[1], s[2], s[3]}
