@@ -72,7 +72,8 @@ struct Blender {
         };
         for (; end - p >= 4; p += 4) {
             const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(under, zero)), half(_mm_unpackhi_epi8(under, zero)));
+            const __m128i mixed =
+                _mm_packus_epi16(half(_mm_unpacklo_epi8(under, zero)), half(_mm_unpackhi_epi8(under, zero)));
             __m128i out = _mm_or_si128(_mm_and_si128(mixed, colours), marks);
             if (seaOnly) {
                 const __m128i sea = _mm_cmpeq_epi32(_mm_and_si128(under, markMask), zero);

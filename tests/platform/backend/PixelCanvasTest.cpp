@@ -131,10 +131,15 @@ TEST(PixelCanvas, ARestoredLayerWithTheNextFrameDrawnOverItIsWhatAFreshCopyWould
     };
     const Case cases[] = {
         {"a blended triangle",
-         [&](PixelCanvas& c, float dx) { c.triangle(at(9.5f + dx, 2.0f, half), at(61.2f + dx, 7.0f, half), at(30.0f + dx, 20.0f, half)); }},
+         [&](PixelCanvas& c, float dx) {
+             c.triangle(at(9.5f + dx, 2.0f, half), at(61.2f + dx, 7.0f, half), at(30.0f + dx, 20.0f, half));
+         }},
         {"a graded triangle",
-         [&](PixelCanvas& c, float dx) { c.triangle(at(150.0f - dx, 1.0f, black), at(201.0f, 3.0f, kWave), at(170.0f, 23.0f, half)); }},
-        {"a small opaque rect", [&](PixelCanvas& c, float dx) { c.fillRect(Vec2(13.0f + dx, 5.0f), Vec2(14.0f + dx, 6.0f), kLand); }},
+         [&](PixelCanvas& c, float dx) {
+             c.triangle(at(150.0f - dx, 1.0f, black), at(201.0f, 3.0f, kWave), at(170.0f, 23.0f, half));
+         }},
+        {"a small opaque rect",
+         [&](PixelCanvas& c, float dx) { c.fillRect(Vec2(13.0f + dx, 5.0f), Vec2(14.0f + dx, 6.0f), kLand); }},
         {"opaque rects covering whole columns, then a blend over them",
          [&](PixelCanvas& c, float dx) {
              c.fillRect(Vec2(30.0f + dx, 0.0f), Vec2(110.0f + dx, 12.0f), kWave);
@@ -147,7 +152,10 @@ TEST(PixelCanvas, ARestoredLayerWithTheNextFrameDrawnOverItIsWhatAFreshCopyWould
              c.fillRect(Vec2(dx, 0.0f), Vec2(kWidth, kHeight), kWave);
              c.setSeaOnly(false);
          }},
-        {"a picture", [&](PixelCanvas& c, float dx) { c.drawImage(dot, Vec2(180.0f + dx * 0.5f, 10.0f), Vec2(203.0f, 18.0f), Color{}); }},
+        {"a picture",
+         [&](PixelCanvas& c, float dx) {
+             c.drawImage(dot, Vec2(180.0f + dx * 0.5f, 10.0f), Vec2(203.0f, 18.0f), Color{});
+         }},
         {"a clear", [&](PixelCanvas& c, float) { c.clear(black); }},
     };
     for (const Case& c : cases) {

@@ -41,7 +41,8 @@ TEST(FoundComponents, TheCurrentCameraFollowsCamerasAddedSwitchedAndDestroyedAft
         const char* camera;
     };
     const Case cases[] = {
-        {"a deeper camera added", [](Scene& s) { s.world.createObject("deep").addComponent<Camera>().depth = 1; }, "deep"},
+        {"a deeper camera added",
+         [](Scene& s) { s.world.createObject("deep").addComponent<Camera>().depth = 1; }, "deep"},
         {"a deeper camera added switched off",
          [](Scene& s) { s.world.createObject("deep").addComponent<Camera>().setEnabled(false); }, "eye"},
         {"a shallower one made deeper",
