@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/physics/PhysicsImpl.h"
 
@@ -40,6 +41,23 @@ std::optional<RaycastHit> hitFor(const ColliderRecord* collider, float fraction,
     return hit;
 }
 
+// The core of a sphere or a capsule: the segment whose points lie `radius` m inside its
+// surface (both ends one point for a sphere).
+struct RoundCore {
+    btVector3 a, b;
+    btScalar radius;
+};
+
+std::optional<RoundCore> roundCore(const btConvexShape& collider, const btTransform& pose) {
+    if (collider.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        return RoundCore{pose.getOrigin(), pose.getOrigin(), static_cast<const btSphereShape&>(collider).getRadius()};
+    if (collider.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto& capsule = static_cast<const btCapsuleShape&>(collider);
+    btVector3 half(0, 0, 0);
+    half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    return RoundCore{pose(-half), pose(half), capsule.getRadius()};
+}
+
 // How a sphere lies against a sphere or a capsule, worked out directly: apart, overlapping, or
 // too near touching (or centred on the other's core) to tell without the exact test.
 enum class Overlap { Apart, Inside, Unsure };
@@ -47,29 +65,44 @@ enum class Overlap { Apart, Inside, Unsure };
 Overlap sphereAgainst(const btConvexShape& collider, const btTransform& pose, const btVector3& centre, btScalar radius) {
     // m: nearer the boundary than this, or a centre this near the other's core, goes to the exact test
     constexpr btScalar kClearance = 1.0e-3f;
-    btVector3 nearest;
-    btScalar reach = radius;
-    if (collider.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        nearest = pose.getOrigin();
-        reach += static_cast<const btSphereShape&>(collider).getRadius();
-    } else if (collider.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
-        const auto& capsule = static_cast<const btCapsuleShape&>(collider);
-        btVector3 half(0, 0, 0);
-        half[capsule.getUpAxis()] = capsule.getHalfHeight();
-        const btVector3 a = pose(-half), b = pose(half);
-        const btVector3 axis = b - a;
-        const btScalar length2 = axis.length2();
-        const btScalar t = length2 > 0.0f ? btClamped((centre - a).dot(axis) / length2, btScalar(0), btScalar(1)) : 0.0f;
-        nearest = a + axis * t;
-        reach += capsule.getRadius();
-    } else {
-        return Overlap::Unsure;
-    }
+    const std::optional<RoundCore> core = roundCore(collider, pose);
+    if (!core) return Overlap::Unsure;
+    const btVector3 axis = core->b - core->a;
+    const btScalar length2 = axis.length2();
+    const btScalar t = length2 > 0.0f ? btClamped((centre - core->a).dot(axis) / length2, btScalar(0), btScalar(1)) : 0.0f;
+    const btVector3 nearest = core->a + axis * t;
+    const btScalar reach = radius + core->radius;
     const btScalar apart = nearest.distance(centre);
     if (apart < kClearance) return Overlap::Unsure;
     if (apart < reach - kClearance) return Overlap::Inside;
     if (apart > reach + kClearance) return Overlap::Apart;
     return Overlap::Unsure;
+}
+
+// How near the segments [p0, p1] and [q0, q1] come, in double so that nearly parallel ones
+// keep their accuracy.
+double segmentsApart(const btVector3& p0, const btVector3& p1, const btVector3& q0, const btVector3& q1) {
+    const glm::dvec3 start(p0.x(), p0.y(), p0.z()), other(q0.x(), q0.y(), q0.z());
+    const glm::dvec3 d1 = glm::dvec3(p1.x(), p1.y(), p1.z()) - start;
+    const glm::dvec3 d2 = glm::dvec3(q1.x(), q1.y(), q1.z()) - other;
+    const glm::dvec3 r = start - other;
+    const double a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
+    double s = 0.0, t = 0.0;
+    if (a > 0.0 && e > 0.0) {
+        const double b = glm::dot(d1, d2), c = glm::dot(d1, r);
+        const double denominator = a * e - b * b;
+        s = denominator > 0.0 ? std::clamp((b * f - c * e) / denominator, 0.0, 1.0) : 0.0;
+        t = (b * s + f) / e;
+        if (t < 0.0 || t > 1.0) {
+            t = std::clamp(t, 0.0, 1.0);
+            s = std::clamp((b * t - c) / a, 0.0, 1.0);
+        }
+    } else if (a > 0.0) {
+        s = std::clamp(-glm::dot(d1, r) / a, 0.0, 1.0);
+    } else if (e > 0.0) {
+        t = std::clamp(f / e, 0.0, 1.0);
+    }
+    return glm::length(start + d1 * s - (other + d2 * t));
 }
 
 // The cast's start: a small sphere for a ray, the swept sphere itself for a sphere cast.
@@ -220,12 +253,36 @@ private:
     }
 
     void sweepPart(const btCollisionObject& object, ColliderRecord& collider, const btTransform& pose) {
-        if (!onLayers(collider, nearest.layers) || probe.inside(*collider.shape, pose)) return;
+        if (!onLayers(collider, nearest.layers) || !canReach(*collider.shape, pose) || probe.inside(*collider.shape, pose))
+            return;
         PartHit hit(nearest, collider);
         btCollisionWorld::objectQuerySingle(&probe.shape, from, to, const_cast<btCollisionObject*>(&object),
                                             collider.shape.get(), pose, hit, 0.0f);
     }
 
+    // Whether the stretch of the path before the nearest hit so far comes within touching of
+    // a collider at `pose`. The exact sweep reports a touch only there, so a part out of reach
+    // could not come nearer and is left unswept.
+    bool canReach(const btConvexShape& collider, const btTransform& pose) const {
+        if (probe.shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) return true;
+        const btScalar radius = static_cast<const btSphereShape&>(probe.shape).getRadius();
+        const btVector3 start = from.getOrigin();
+        const btVector3 end = start.lerp(to.getOrigin(), nearest.closest);
+        const btScalar reach = radius + kReachSlack;
+        btVector3 stretchLow = start, stretchHigh = start;
+        stretchLow.setMin(end);
+        stretchHigh.setMax(end);
+        stretchLow -= btVector3(reach, reach, reach);
+        stretchHigh += btVector3(reach, reach, reach);
+        btVector3 colliderLow, colliderHigh;
+        collider.getAabb(pose, colliderLow, colliderHigh);
+        if (!TestAabbAgainstAabb2(stretchLow, stretchHigh, colliderLow, colliderHigh)) return false;
+        const std::optional<RoundCore> core = roundCore(collider, pose);
+        return !core || segmentsApart(start, end, core->a, core->b) <= reach + core->radius;
+    }
+
+    // m: well beyond the exact sweep's touching tolerance (a millimetre) and its numerical noise
+    static constexpr btScalar kReachSlack = 0.01f;
     StartProbe probe;
     btTransform from, to;
 };

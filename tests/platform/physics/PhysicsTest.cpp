@@ -193,6 +193,78 @@ TEST(Physics, ASphereCastLooksPastExactlyTheCollidersItStartsIn) {
     }
 }
 
+// A sphere of 0.5 m cast along +z past a collider beside its path: a collider whose side the
+// sphere passes within 5 mm of is met where the sphere first touches it, one 10 cm
+// clear is passed by and the wall behind is met. Of a body's two parts the nearer is met
+// whichever part the body listed first.
+TEST(Physics, ASphereCastMeetsWhatItGrazesAndTheNearerPartOfABody) {
+    constexpr float kProbe = 0.5f, kWallFace = 19.5f;
+    enum class Kind { Sphere, CapsuleAlong, CapsuleAcross, Box, NearPartFirst, FarPartFirst };
+    struct Case {
+        const char* name;
+        Kind kind;
+        float side;  // m off the path of the collider's core (the nearest face of a box)
+        const char* expected;
+        float distance;
+    };
+    // Touching comes 1.5 m from the core of a round piece, whose nearest core point is at z = 5
+    // (z = 4 for a capsule along the path), and 0.5 m from a box, whose near edge is at z = 4;
+    // a box's edges are rounded by a few centimetres, hence the wider tolerance.
+    const auto metAt = [](float coreZ, float side) { return coreZ - std::sqrt(1.5f * 1.5f - side * side); };
+    const Case cases[] = {
+        {"sphere grazed", Kind::Sphere, 1.495f, "pieza", metAt(5.0f, 1.495f)},
+        {"sphere passed", Kind::Sphere, 1.6f, "pared", kWallFace - kProbe},
+        {"capsule along the path grazed", Kind::CapsuleAlong, 1.495f, "pieza", metAt(4.0f, 1.495f)},
+        {"capsule along the path passed", Kind::CapsuleAlong, 1.6f, "pared", kWallFace - kProbe},
+        {"capsule across the path grazed at its end", Kind::CapsuleAcross, 1.495f, "pieza", metAt(5.0f, 1.495f)},
+        {"capsule across the path passed", Kind::CapsuleAcross, 1.6f, "pared", kWallFace - kProbe},
+        {"box grazed", Kind::Box, 0.495f, "pieza", 4.0f - std::sqrt(kProbe * kProbe - 0.495f * 0.495f)},
+        {"box passed", Kind::Box, 0.6f, "pared", kWallFace - kProbe},
+        {"body listing its near part first", Kind::NearPartFirst, 0.0f, "popa", 5.0f - 1.0f - kProbe},
+        {"body listing its far part first", Kind::FarPartFirst, 0.0f, "popa", 5.0f - 1.0f - kProbe},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        makeBox(world, "pared", {0.0f, 0.0f, 20.0f}, {10.0f, 10.0f, 1.0f});
+        GameObject& piece = world.createObject("pieza");
+        piece.transform().setPosition({c.side, 0.0f, 5.0f});
+        switch (c.kind) {
+            case Kind::Sphere:
+                piece.addComponent<SphereCollider>().setRadius(1.0f);
+                break;
+            case Kind::CapsuleAlong:
+            case Kind::CapsuleAcross: {
+                auto& capsule = piece.addComponent<CapsuleCollider>();
+                capsule.setRadius(1.0f);
+                capsule.setHeight(4.0f);
+                capsule.setAxis(c.kind == Kind::CapsuleAlong ? engine::CapsuleAxis::Z : engine::CapsuleAxis::X);
+                if (c.kind == Kind::CapsuleAcross) piece.transform().setPosition({c.side + 1.0f, 0.0f, 5.0f});
+                break;
+            }
+            case Kind::Box:
+                piece.addComponent<BoxCollider>().setSize(Vec3(2.0f));
+                piece.transform().setPosition({c.side + 1.0f, 0.0f, 5.0f});
+                break;
+            case Kind::NearPartFirst:
+            case Kind::FarPartFirst: {
+                piece.addComponent<Rigidbody>().setUseGravity(false);
+                const bool nearFirst = c.kind == Kind::NearPartFirst;
+                for (float z : {nearFirst ? 0.0f : 6.0f, nearFirst ? 6.0f : 0.0f}) {
+                    GameObject& part = world.createObject(z == 0.0f ? "popa" : "proa", &piece.transform());
+                    part.transform().setLocalPosition({0.0f, 0.0f, z});
+                    part.addComponent<SphereCollider>().setRadius(1.0f);
+                }
+                break;
+            }
+        }
+        auto hit = world.system<Physics>().sphereCast(Vec3(0.0f), kProbe, {0.0f, 0.0f, 1.0f}, 50.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->name(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 0.05f);
+    }
+}
+
 TEST(Physics, LayerMasksChooseWhatACastSees) {
     World world;
     makeBox(world, "caja", {0.0f, 0.0f, 5.0f}, Vec3(1.0f), 2);
