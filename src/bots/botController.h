@@ -25,6 +25,7 @@
 
 namespace engine {
 class Image;
+class Physics;
 class Rigidbody;
 class TextLabel;
 }  // namespace engine
@@ -269,7 +270,8 @@ private:
     void olvidaVidaVista();
     engine::Routine reviveBotRestrasado();
 
-    // Same object: live as long as the bot.
+    // Same object, or the world: live as long as the bot.
+    engine::Physics* physics_ = nullptr;  // the probes' casts, found at the first probe
     engine::Rigidbody* rb_ = nullptr;
     controlBot* controlBotScript_ = nullptr;
     characterBot* characterBotScript_ = nullptr;

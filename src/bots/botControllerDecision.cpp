@@ -257,7 +257,8 @@ botController::Sondeo botController::sondea(PasoSondeo paso, const engine::Vec3&
     auto& cuenta = radio > 0.0f ? cuentaSondeos_.esferas : cuentaSondeos_.rayos;
     ++cuenta[static_cast<std::size_t>(paso)];
     Sondeo resultado;
-    const auto hit = world().system<engine::Physics>().sphereCast(origen, radio, direccion, longitud);
+    if (!physics_) physics_ = &world().system<engine::Physics>();
+    const auto hit = physics_->sphereCast(origen, radio, direccion, longitud);
     if (!hit) return resultado;
     resultado.golpe = true;
     resultado.tag = hit->tag();
