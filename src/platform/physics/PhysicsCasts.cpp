@@ -185,31 +185,30 @@ struct RayHit final : btCollisionWorld::RayResultCallback {
 };
 
 // A convex probe swept through the broadphase as Bullet's own sweep test does (the same
-// bounds, the same order of candidates, the same narrow phase on each), except that what
-// cannot change the answer is left out before its narrow phase: a collider the probe overlaps
-// where it starts (the cast would not report it, and an overlapping pair is the narrow phase's
-// dearest case), and whatever the path cannot reach before the nearest hit so far.
-class Sweep {
+// bounds, the same order of candidates, the same narrow phase on each), except that a
+// collider the probe overlaps where it starts is left out before its narrow phase: the cast
+// would not report it, and an overlapping pair is the narrow phase's dearest case.
+class Sweep : btBroadphaseRayCallback {
 public:
     Sweep(LayerMask layers, const btConvexShape& probeShape, const btTransform& start, const btTransform& end)
         : nearest(layers), probe(probeShape, start), from(start), to(end) {
         const btVector3 path = to.getOrigin() - from.getOrigin();
         const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
         for (int axis = 0; axis < 3; ++axis) {
-            directionInverse[axis] = direction[axis] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[axis];
-            signs[axis] = directionInverse[axis] < 0.0f;
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
         }
-        length = direction.dot(path);
+        m_lambda_max = direction.dot(path);
     }
     virtual ~Sweep() = default;
 
-    void run(btDbvtBroadphase& broadphase) {
+    void run(btBroadphaseInterface& broadphase) {
         btVector3 linear, angular;
         btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
         const btTransform turnOnly(from.getRotation());
-        probe.shape.calculateTemporalAabb(turnOnly, btVector3(0, 0, 0), angular, 1.0f, probeLow, probeHigh);
-        btAlignedObjectArray<const btDbvtNode*>& pending = broadphase.m_rayTestStacks[0];
-        for (const btDbvt& set : broadphase.m_sets) walk(set, pending);
+        btVector3 low, high;
+        probe.shape.calculateTemporalAabb(turnOnly, btVector3(0, 0, 0), angular, 1.0f, low, high);
+        broadphase.rayTest(from.getOrigin(), to.getOrigin(), *this, low, high);
     }
 
     Nearest nearest;
@@ -218,39 +217,6 @@ protected:
     virtual bool wanted(const ObjectTag& tag) const { return nearest.wanted(tag); }
 
 private:
-    // The broadphase tree depth first, second child first, as Bullet's own sweep test walks it,
-    // so candidates come in its order; a branch the probe cannot reach before the nearest hit
-    // so far is left.
-    void walk(const btDbvt& tree, btAlignedObjectArray<const btDbvtNode*>& pending) {
-        if (!tree.m_root) return;
-        pending.resize(0);
-        pending.push_back(tree.m_root);
-        while (pending.size() > 0) {
-            const btDbvtNode* node = pending[pending.size() - 1];
-            pending.pop_back();
-            if (!meets(node->volume)) continue;
-            if (node->isleaf()) {
-                process(static_cast<const btBroadphaseProxy*>(node->data));
-            } else {
-                pending.push_back(node->childs[0]);
-                pending.push_back(node->childs[1]);
-            }
-        }
-    }
-
-    // Bullet's test of a tree node against the whole path and, once something was hit, whether
-    // the stretch before that hit comes within the node's bounds.
-    bool meets(const btDbvtVolume& volume) const {
-        btVector3 bounds[2] = {volume.Mins() - probeHigh, volume.Maxs() - probeLow};
-        btScalar enters = 1.0f;
-        if (!btRayAabb2(from.getOrigin(), directionInverse, signs, bounds, enters, 0.0f, length)) return false;
-        if (nearest.best == nullptr) return true;
-        const btVector3 slack(kReachSlack, kReachSlack, kReachSlack);
-        bounds[0] -= slack;
-        bounds[1] += slack;
-        return btRayAabb2(from.getOrigin(), directionInverse, signs, bounds, enters, 0.0f, nearest.closest * length + kReachSlack);
-    }
-
     // Hands the narrow phase's hit on one collider to the sweep.
     struct PartHit final : btCollisionWorld::ConvexResultCallback {
         PartHit(Nearest& into, ColliderRecord& collider) : nearest(into), part(collider) {
@@ -269,20 +235,21 @@ private:
         ColliderRecord& part;
     };
 
-    void process(const btBroadphaseProxy* proxy) {
-        if (nearest.closest == 0.0f) return;  // nothing can come nearer
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (nearest.closest == 0.0f) return false;  // nothing can come nearer
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const ObjectTag* tag = tagOf(object);
-        if (!tag || !wanted(*tag)) return;
+        if (!tag || !wanted(*tag)) return true;
         const btCollisionShape* shape = object->getCollisionShape();
         if (!shape->isCompound()) {
             if (tag->collider) sweepPart(*object, *tag->collider, object->getWorldTransform());
-            return;
+            return true;
         }
         const auto& compound = *static_cast<const btCompoundShape*>(shape);
         for (int i = 0; i < compound.getNumChildShapes(); ++i)
             if (auto* collider = static_cast<ColliderRecord*>(compound.getChildShape(i)->getUserPointer()))
                 sweepPart(*object, *collider, object->getWorldTransform() * compound.getChildTransform(i));
+        return true;
     }
 
     void sweepPart(const btCollisionObject& object, ColliderRecord& collider, const btTransform& pose) {
@@ -318,10 +285,6 @@ private:
     static constexpr btScalar kReachSlack = 0.01f;
     StartProbe probe;
     btTransform from, to;
-    btVector3 probeLow, probeHigh;  // the probe's bounds about its centre
-    btVector3 directionInverse;
-    unsigned int signs[3];          // whether each component of the direction is negative
-    btScalar length;                // m, along the direction
 };
 
 // What stops a continuous body: anything solid but the body itself.
