@@ -358,32 +358,32 @@ TEST(Physics, ABoxThatLeavesAndComesBackInsideAShipEntersAgain) {
 }
 
 // A collider of one of the shapes triggers meet in a match.
-struct ShapeSpec {
+struct Shape {
     enum Kind { Sphere, Capsule, Box } kind;
     float size;  // m: a sphere's or capsule's radius, a box's side
     engine::CapsuleAxis axis = engine::CapsuleAxis::Z;
     float height = 4.0f;  // m, a capsule's, end to end
 };
 
-Collider& addShape(GameObject& object, const ShapeSpec& spec) {
-    switch (spec.kind) {
-        case ShapeSpec::Sphere: {
+Collider& addShape(GameObject& object, const Shape& shape) {
+    switch (shape.kind) {
+        case Shape::Sphere: {
             auto& sphere = object.addComponent<SphereCollider>();
-            sphere.setRadius(spec.size);
+            sphere.setRadius(shape.size);
             return sphere;
         }
-        case ShapeSpec::Capsule: {
+        case Shape::Capsule: {
             auto& capsule = object.addComponent<CapsuleCollider>();
-            capsule.setRadius(spec.size);
-            capsule.setHeight(spec.height);
-            capsule.setAxis(spec.axis);
+            capsule.setRadius(shape.size);
+            capsule.setHeight(shape.height);
+            capsule.setAxis(shape.axis);
             return capsule;
         }
-        case ShapeSpec::Box:
+        case Shape::Box:
             break;
     }
     auto& box = object.addComponent<BoxCollider>();
-    box.setSize(Vec3(spec.size));
+    box.setSize(Vec3(shape.size));
     return box;
 }
 
@@ -392,9 +392,9 @@ TEST(Physics, TriggersTouchWhatLiesWithinACentimetreWhateverTheShapes) {
     // touching, 2 cm does not, side on, end on, tilted or crossing.
     struct Case {
         const char* name;
-        ShapeSpec trigger;
+        Shape trigger;
         Vec3 triggerTurn;  // degrees
-        ShapeSpec other;
+        Shape other;
         Vec3 otherAt;       // m: where the other just touches the trigger
         Vec3 gapDirection;  // the way the gap opens from there
     };
@@ -402,15 +402,15 @@ TEST(Physics, TriggersTouchWhatLiesWithinACentimetreWhateverTheShapes) {
     constexpr float kTilt = 30.0f;  // degrees
     const float tiltedEnd = 1.5f * std::cos(kTilt * 3.14159265f / 180.0f);  // x of a tilted capsule's core end
     const Case cases[] = {
-        {"sphere beside a sphere", {ShapeSpec::Sphere, 1.0f}, {}, {ShapeSpec::Sphere, 1.0f}, {2.0f, 0.0f, 0.0f}, {1, 0, 0}},
-        {"sphere by a capsule's side", {ShapeSpec::Sphere, 1.0f}, {}, {ShapeSpec::Capsule, 0.5f}, {1.5f, 0.0f, 1.0f}, {1, 0, 0}},
-        {"sphere on a box face", {ShapeSpec::Sphere, 1.0f}, {}, {ShapeSpec::Box, 2.0f}, {0.5f, 2.0f, 0.0f}, {0, 1, 0}},
-        {"capsule side on to a box", {ShapeSpec::Capsule, 0.5f}, {}, {ShapeSpec::Box, 2.0f}, {1.5f, 0.0f, 0.5f}, {1, 0, 0}},
-        {"capsule end on to a box", {ShapeSpec::Capsule, 0.5f, CapsuleAxis::X}, {}, {ShapeSpec::Box, 2.0f}, {3.0f, 0.0f, 0.0f}, {1, 0, 0}},
-        {"tilted capsule's end by a box", {ShapeSpec::Capsule, 0.5f, CapsuleAxis::X}, {0.0f, 0.0f, kTilt}, {ShapeSpec::Box, 4.0f},
+        {"sphere beside a sphere", {Shape::Sphere, 1.0f}, {}, {Shape::Sphere, 1.0f}, {2.0f, 0.0f, 0.0f}, {1, 0, 0}},
+        {"sphere by a capsule's side", {Shape::Sphere, 1.0f}, {}, {Shape::Capsule, 0.5f}, {1.5f, 0.0f, 1.0f}, {1, 0, 0}},
+        {"sphere on a box face", {Shape::Sphere, 1.0f}, {}, {Shape::Box, 2.0f}, {0.5f, 2.0f, 0.0f}, {0, 1, 0}},
+        {"capsule side on to a box", {Shape::Capsule, 0.5f}, {}, {Shape::Box, 2.0f}, {1.5f, 0.0f, 0.5f}, {1, 0, 0}},
+        {"capsule end on to a box", {Shape::Capsule, 0.5f, CapsuleAxis::X}, {}, {Shape::Box, 2.0f}, {3.0f, 0.0f, 0.0f}, {1, 0, 0}},
+        {"tilted capsule's end by a box", {Shape::Capsule, 0.5f, CapsuleAxis::X}, {0.0f, 0.0f, kTilt}, {Shape::Box, 4.0f},
          {tiltedEnd + 2.5f, 0.0f, 0.0f}, {1, 0, 0}},
-        {"capsules crossing", {ShapeSpec::Capsule, 0.5f}, {}, {ShapeSpec::Capsule, 0.5f, CapsuleAxis::X}, {0.3f, 1.0f, -0.7f}, {0, 1, 0}},
-        {"capsule's end on another's side", {ShapeSpec::Capsule, 0.5f, CapsuleAxis::X}, {}, {ShapeSpec::Capsule, 0.5f},
+        {"capsules crossing", {Shape::Capsule, 0.5f}, {}, {Shape::Capsule, 0.5f, CapsuleAxis::X}, {0.3f, 1.0f, -0.7f}, {0, 1, 0}},
+        {"capsule's end on another's side", {Shape::Capsule, 0.5f, CapsuleAxis::X}, {}, {Shape::Capsule, 0.5f},
          {2.5f, 0.0f, 0.4f}, {1, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,108 @@
+// The physics step: the bodies' motion handed to Bullet, the step, what it did read back into
+// the transforms (frozen axes kept), and the touches it found handed to the contact tracker.
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/PhysicsImpl.h"
+
+namespace engine {
+namespace {
+
+Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+// Bullet rebuilds a resting body's rotation through its matrix, which moves the last bits;
+// only a real turn is handed back to the transform.
+bool turned(const btQuaternion& from, const btQuaternion& to) {
+    constexpr float kHalfSine = 1e-6f;  // sine of half the turn: about 2e-6 rad
+    const btQuaternion turn = from.inverse() * to;
+    return btVector3(turn.x(), turn.y(), turn.z()).length() > kHalfSine;
+}
+
+}  // namespace
+
+void Physics::fixedStep(float seconds) {
+    Impl& impl = *impl_;
+    impl.sync();
+    for (BodyRecord* body : impl.activeBodies)
+        if (body->inWorld) impl.pushMotion(*body);
+    impl.dynamics.stepSimulation(seconds, 0);
+    for (BodyRecord* body : impl.activeBodies)
+        if (body->inWorld) impl.readBack(*body);
+    impl.syncOwnObjects();
+    impl.collectContacts();
+    impl.contacts.deliver(impl.world);
+}
+
+void Physics::Impl::pushMotion(BodyRecord& body) {
+    Rigidbody& settings = *body.component;
+    btRigidBody& rigid = *body.body;
+    body.beforeStep = rigid.getWorldTransform();
+    if (settings.isKinematic()) return;
+    rigid.setLinearVelocity(toBt(settings.velocity_) * rigid.getLinearFactor());
+    rigid.setAngularVelocity(toBt(settings.angularVelocity_) * rigid.getAngularFactor());
+    if (settings.pendingForce_ != Vec3(0.0f)) rigid.applyCentralForce(toBt(settings.pendingForce_));
+    settings.pendingForce_ = Vec3(0.0f);
+}
+
+void Physics::Impl::readBack(BodyRecord& body) {
+    Rigidbody& settings = *body.component;
+    if (settings.isKinematic()) return;
+    btRigidBody& rigid = *body.body;
+    const btTransform& before = body.beforeStep;
+    // Frozen axes keep what they had before the step, whatever the solver did to them.
+    const btVector3 free = rigid.getLinearFactor();
+    const btVector3 moved = clampMotion(body, before.getOrigin(), rigid.getWorldTransform().getOrigin());
+    const btVector3& was = before.getOrigin();
+    const btVector3 position(free.x() != 0.0f ? moved.x() : was.x(), free.y() != 0.0f ? moved.y() : was.y(),
+                             free.z() != 0.0f ? moved.z() : was.z());
+    const bool turnFrozen = hasAll(settings.constraints(), RigidbodyConstraints::FreezeRotation);
+    const btQuaternion rotation = turnFrozen ? before.getRotation() : rigid.getWorldTransform().getRotation();
+    const btTransform after(rotation, position);
+    rigid.setWorldTransform(after);
+    rigid.setInterpolationWorldTransform(after);
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * free);
+    if (turnFrozen) rigid.setAngularVelocity(btVector3(0, 0, 0));
+    settings.velocity_ = toVec(rigid.getLinearVelocity());
+    settings.angularVelocity_ = toVec(rigid.getAngularVelocity());
+
+    Transform& transform = settings.transform();
+    if (position != before.getOrigin()) transform.setPosition(toVec(position));
+    if (!turnFrozen && turned(before.getRotation(), rotation)) transform.setRotation(toQuat(rotation));
+    body.syncedVersion = transform.version();
+}
+
+void Physics::Impl::collectContacts() {
+    contacts.beginStep();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const btManifoldPoint* touching = nullptr;
+        for (int j = 0; j < manifold.getNumContacts() && !touching; ++j)
+            if (manifold.getContactPoint(j).getDistance() < kContactSlop) touching = &manifold.getContactPoint(j);
+        if (!touching) continue;
+        const ColliderRecord* a = colliderAt(manifold.getBody0(), touching->m_index0);
+        const ColliderRecord* b = colliderAt(manifold.getBody1(), touching->m_index1);
+        if (a && b) addTouch(*a, *b, touching);
+    }
+    for (const Dispatcher::TriggerTouch& touch : dispatcher.triggerTouches) addTouch(*touch.a, *touch.b, nullptr);
+    dispatcher.triggerTouches.clear();
+}
+
+void Physics::Impl::addTouch(const ColliderRecord& a, const ColliderRecord& b, const btManifoldPoint* point) {
+    if (!a.enabled || !b.enabled) return;
+    ContactTracker::Touch touch;
+    touch.idA = a.id;
+    touch.idB = b.id;
+    touch.a = a.component;
+    touch.b = b.component;
+    touch.bodyA = a.owner ? a.owner->component : nullptr;
+    touch.bodyB = b.owner ? b.owner->component : nullptr;
+    touch.trigger = a.component->isTrigger() || b.component->isTrigger();
+    if (point) {
+        touch.pointOnA = toVec(point->getPositionWorldOnA());
+        touch.pointOnB = toVec(point->getPositionWorldOnB());
+        touch.normalOnB = toVec(point->m_normalWorldOnB);
+    }
+    contacts.add(touch);
+}
+
+}  // namespace engine
