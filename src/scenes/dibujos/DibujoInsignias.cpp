@@ -17,10 +17,10 @@ using engine::Color;
 using engine::DrawList;
 using engine::Vec2;
 using formasIcono::kBorde;
+using formasIcono::kDesfaseSombra;
+using formasIcono::kSombra;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Color kBrillo{1.0f, 1.0f, 1.0f, 0.55f};
-constexpr Color kSombra{0.0f, 0.0f, 0.0f, 0.28f};
-constexpr Vec2 kDesfaseSombra{0.07f, -0.07f};
 constexpr int kRangosPorForma = 3;
 
 // Lowest rank first: three metals, then ever brighter stones.

@@ -12,9 +12,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Color kSombra{0.0f, 0.0f, 0.0f, 0.28f};
 constexpr Color kBrillo{1.0f, 1.0f, 1.0f, 0.45f};
-constexpr Vec2 kDesfaseSombra{0.07f, -0.07f};
 constexpr int kLadosInsignia = 32;
 constexpr int kPuntosCorazon = 28;
 constexpr int kPuntosGota = 20;

@@ -15,6 +15,9 @@ inline constexpr float kBorde = 0.07f;
 // keeps the badge's own colour all round.
 inline constexpr float kRadioInsignia = 0.84f;
 inline constexpr float kRadioSimbolo = 0.64f;
+// The shadow an icon casts, down and to the right of it.
+inline constexpr engine::Color kSombra{0.0f, 0.0f, 0.0f, 0.28f};
+inline constexpr engine::Vec2 kDesfaseSombra{0.07f, -0.07f};
 
 // A round badge in `color` with its darker rim, a shine at the upper left and a shadow.
 void insignia(engine::DrawList& lista, engine::Color color);

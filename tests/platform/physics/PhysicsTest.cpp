@@ -64,6 +64,45 @@ GameObject& makeShip(World& world, const std::string& name, const Vec3& position
     return ship;
 }
 
+// What the cast tests put before a sphere cast along +z, named "pieza": a 1 m sphere, a
+// capsule of 1 m radius and 4 m along or across the path, a 2 m cube, or a body of two 1 m
+// spheres on children, "popa" at its origin and "proa" `proaZ` ahead, listed in that order or
+// the far one first.
+enum class Piece { Sphere, CapsuleAlong, CapsuleAcross, Box, TwoParts, TwoPartsFarFirst };
+
+GameObject& addPiece(World& world, Piece kind, const Vec3& at, float proaZ) {
+    GameObject& piece = world.createObject("pieza");
+    piece.transform().setPosition(at);
+    switch (kind) {
+        case Piece::Sphere:
+            piece.addComponent<SphereCollider>().setRadius(1.0f);
+            break;
+        case Piece::CapsuleAlong:
+        case Piece::CapsuleAcross: {
+            auto& capsule = piece.addComponent<CapsuleCollider>();
+            capsule.setRadius(1.0f);
+            capsule.setHeight(4.0f);
+            capsule.setAxis(kind == Piece::CapsuleAlong ? engine::CapsuleAxis::Z : engine::CapsuleAxis::X);
+            break;
+        }
+        case Piece::Box:
+            piece.addComponent<BoxCollider>().setSize(Vec3(2.0f));
+            break;
+        case Piece::TwoParts:
+        case Piece::TwoPartsFarFirst: {
+            piece.addComponent<Rigidbody>().setUseGravity(false);
+            const bool nearFirst = kind == Piece::TwoParts;
+            for (float z : {nearFirst ? 0.0f : proaZ, nearFirst ? proaZ : 0.0f}) {
+                GameObject& part = world.createObject(z == 0.0f ? "popa" : "proa", &piece.transform());
+                part.transform().setLocalPosition({0.0f, 0.0f, z});
+                part.addComponent<SphereCollider>().setRadius(1.0f);
+            }
+            break;
+        }
+    }
+    return piece;
+}
+
 GameObject& makeBox(World& world, const std::string& name, const Vec3& position, const Vec3& size, int layer = 0) {
     GameObject& box = world.createObject(name);
     box.setLayer(layer);
@@ -127,10 +166,9 @@ TEST(Physics, CastsLookPastACollidersThatContainsTheirStart) {
 // once when the start sphere is 0.1 m clear of it. A wall behind stops what looks past.
 TEST(Physics, ASphereCastLooksPastExactlyTheCollidersItStartsIn) {
     constexpr float kProbe = 0.5f, kWallFace = 19.5f, kGap = 0.1f;
-    enum class Kind { Sphere, CapsuleAlong, CapsuleAcross, Box, TwoPartBody };
     struct Case {
         const char* name;
-        Kind kind;
+        Piece kind;
         Vec3 start;
         const char* expected;
         float distance;
@@ -141,51 +179,26 @@ TEST(Physics, ASphereCastLooksPastExactlyTheCollidersItStartsIn) {
     // sphere when its centre comes within 1.5 m of the sphere's centre.
     const float dipped = 1.4f / std::sqrt(2.0f), clear = 1.6f / std::sqrt(2.0f);
     const Case cases[] = {
-        {"sphere around the start", Kind::Sphere, {0.0f, 0.0f, 5.0f}, "pared", kWallFace - kProbe - 5.0f},
-        {"sphere dipped into", Kind::Sphere, {0.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
-        {"sphere just clear", Kind::Sphere, {0.0f, 0.0f, 3.4f}, "pieza", kGap},
-        {"sphere dipped into on the diagonal", Kind::Sphere, {dipped, 0.0f, 5.0f - dipped}, "pared",
+        {"sphere around the start", Piece::Sphere, {0.0f, 0.0f, 5.0f}, "pared", kWallFace - kProbe - 5.0f},
+        {"sphere dipped into", Piece::Sphere, {0.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
+        {"sphere just clear", Piece::Sphere, {0.0f, 0.0f, 3.4f}, "pieza", kGap},
+        {"sphere dipped into on the diagonal", Piece::Sphere, {dipped, 0.0f, 5.0f - dipped}, "pared",
          kWallFace - kProbe - 5.0f + dipped},
-        {"sphere just clear on the diagonal", Kind::Sphere, {clear, 0.0f, 5.0f - clear}, "pieza",
+        {"sphere just clear on the diagonal", Piece::Sphere, {clear, 0.0f, 5.0f - clear}, "pieza",
          clear - std::sqrt(1.5f * 1.5f - clear * clear)},
-        {"capsule end dipped into", Kind::CapsuleAlong, {0.0f, 0.0f, 2.6f}, "pared", kWallFace - kProbe - 2.6f},
-        {"capsule end just clear", Kind::CapsuleAlong, {0.0f, 0.0f, 2.4f}, "pieza", kGap},
-        {"crossways capsule dipped into", Kind::CapsuleAcross, {1.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
-        {"crossways capsule just clear", Kind::CapsuleAcross, {1.0f, 0.0f, 3.4f}, "pieza", kGap},
-        {"box face dipped into", Kind::Box, {0.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
-        {"box face just clear", Kind::Box, {0.0f, 0.0f, 3.4f}, "pieza", kGap},
-        {"one part of a body around the start", Kind::TwoPartBody, {0.0f, 0.0f, 5.0f}, "proa", 9.0f - 1.0f - kProbe - 5.0f},
+        {"capsule end dipped into", Piece::CapsuleAlong, {0.0f, 0.0f, 2.6f}, "pared", kWallFace - kProbe - 2.6f},
+        {"capsule end just clear", Piece::CapsuleAlong, {0.0f, 0.0f, 2.4f}, "pieza", kGap},
+        {"crossways capsule dipped into", Piece::CapsuleAcross, {1.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
+        {"crossways capsule just clear", Piece::CapsuleAcross, {1.0f, 0.0f, 3.4f}, "pieza", kGap},
+        {"box face dipped into", Piece::Box, {0.0f, 0.0f, 3.6f}, "pared", kWallFace - kProbe - 3.6f},
+        {"box face just clear", Piece::Box, {0.0f, 0.0f, 3.4f}, "pieza", kGap},
+        {"one part of a body around the start", Piece::TwoParts, {0.0f, 0.0f, 5.0f}, "proa", 9.0f - 1.0f - kProbe - 5.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World world;
         makeBox(world, "pared", {0.0f, 0.0f, 20.0f}, {10.0f, 10.0f, 1.0f});
-        GameObject& piece = world.createObject("pieza");
-        piece.transform().setPosition({0.0f, 0.0f, 5.0f});
-        switch (c.kind) {
-            case Kind::Sphere:
-                piece.addComponent<SphereCollider>().setRadius(1.0f);
-                break;
-            case Kind::CapsuleAlong:
-            case Kind::CapsuleAcross: {
-                auto& capsule = piece.addComponent<CapsuleCollider>();
-                capsule.setRadius(1.0f);
-                capsule.setHeight(4.0f);
-                capsule.setAxis(c.kind == Kind::CapsuleAlong ? engine::CapsuleAxis::Z : engine::CapsuleAxis::X);
-                break;
-            }
-            case Kind::Box:
-                piece.addComponent<BoxCollider>().setSize(Vec3(2.0f));
-                break;
-            case Kind::TwoPartBody:
-                piece.addComponent<Rigidbody>().setUseGravity(false);
-                for (float z : {0.0f, 4.0f}) {
-                    GameObject& part = world.createObject(z == 0.0f ? "popa" : "proa", &piece.transform());
-                    part.transform().setLocalPosition({0.0f, 0.0f, z});
-                    part.addComponent<SphereCollider>().setRadius(1.0f);
-                }
-                break;
-        }
+        addPiece(world, c.kind, {0.0f, 0.0f, 5.0f}, 4.0f);
         auto hit = world.system<Physics>().sphereCast(c.start, kProbe, {0.0f, 0.0f, 1.0f}, 50.0f);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->name(), c.expected);
@@ -199,10 +212,9 @@ TEST(Physics, ASphereCastLooksPastExactlyTheCollidersItStartsIn) {
 // whichever part the body listed first.
 TEST(Physics, ASphereCastMeetsWhatItGrazesAndTheNearerPartOfABody) {
     constexpr float kProbe = 0.5f, kWallFace = 19.5f;
-    enum class Kind { Sphere, CapsuleAlong, CapsuleAcross, Box, NearPartFirst, FarPartFirst };
     struct Case {
         const char* name;
-        Kind kind;
+        Piece kind;
         float side;  // m off the path of the collider's core (the nearest face of a box)
         const char* expected;
         float distance;
@@ -212,52 +224,24 @@ TEST(Physics, ASphereCastMeetsWhatItGrazesAndTheNearerPartOfABody) {
     // a box's edges are rounded by a few centimetres, hence the wider tolerance.
     const auto metAt = [](float coreZ, float side) { return coreZ - std::sqrt(1.5f * 1.5f - side * side); };
     const Case cases[] = {
-        {"sphere grazed", Kind::Sphere, 1.495f, "pieza", metAt(5.0f, 1.495f)},
-        {"sphere passed", Kind::Sphere, 1.6f, "pared", kWallFace - kProbe},
-        {"capsule along the path grazed", Kind::CapsuleAlong, 1.495f, "pieza", metAt(4.0f, 1.495f)},
-        {"capsule along the path passed", Kind::CapsuleAlong, 1.6f, "pared", kWallFace - kProbe},
-        {"capsule across the path grazed at its end", Kind::CapsuleAcross, 1.495f, "pieza", metAt(5.0f, 1.495f)},
-        {"capsule across the path passed", Kind::CapsuleAcross, 1.6f, "pared", kWallFace - kProbe},
-        {"box grazed", Kind::Box, 0.495f, "pieza", 4.0f - std::sqrt(kProbe * kProbe - 0.495f * 0.495f)},
-        {"box passed", Kind::Box, 0.6f, "pared", kWallFace - kProbe},
-        {"body listing its near part first", Kind::NearPartFirst, 0.0f, "popa", 5.0f - 1.0f - kProbe},
-        {"body listing its far part first", Kind::FarPartFirst, 0.0f, "popa", 5.0f - 1.0f - kProbe},
+        {"sphere grazed", Piece::Sphere, 1.495f, "pieza", metAt(5.0f, 1.495f)},
+        {"sphere passed", Piece::Sphere, 1.6f, "pared", kWallFace - kProbe},
+        {"capsule along the path grazed", Piece::CapsuleAlong, 1.495f, "pieza", metAt(4.0f, 1.495f)},
+        {"capsule along the path passed", Piece::CapsuleAlong, 1.6f, "pared", kWallFace - kProbe},
+        {"capsule across the path grazed at its end", Piece::CapsuleAcross, 1.495f, "pieza", metAt(5.0f, 1.495f)},
+        {"capsule across the path passed", Piece::CapsuleAcross, 1.6f, "pared", kWallFace - kProbe},
+        {"box grazed", Piece::Box, 0.495f, "pieza", 4.0f - std::sqrt(kProbe * kProbe - 0.495f * 0.495f)},
+        {"box passed", Piece::Box, 0.6f, "pared", kWallFace - kProbe},
+        {"body listing its near part first", Piece::TwoParts, 0.0f, "popa", 5.0f - 1.0f - kProbe},
+        {"body listing its far part first", Piece::TwoPartsFarFirst, 0.0f, "popa", 5.0f - 1.0f - kProbe},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World world;
         makeBox(world, "pared", {0.0f, 0.0f, 20.0f}, {10.0f, 10.0f, 1.0f});
-        GameObject& piece = world.createObject("pieza");
-        piece.transform().setPosition({c.side, 0.0f, 5.0f});
-        switch (c.kind) {
-            case Kind::Sphere:
-                piece.addComponent<SphereCollider>().setRadius(1.0f);
-                break;
-            case Kind::CapsuleAlong:
-            case Kind::CapsuleAcross: {
-                auto& capsule = piece.addComponent<CapsuleCollider>();
-                capsule.setRadius(1.0f);
-                capsule.setHeight(4.0f);
-                capsule.setAxis(c.kind == Kind::CapsuleAlong ? engine::CapsuleAxis::Z : engine::CapsuleAxis::X);
-                if (c.kind == Kind::CapsuleAcross) piece.transform().setPosition({c.side + 1.0f, 0.0f, 5.0f});
-                break;
-            }
-            case Kind::Box:
-                piece.addComponent<BoxCollider>().setSize(Vec3(2.0f));
-                piece.transform().setPosition({c.side + 1.0f, 0.0f, 5.0f});
-                break;
-            case Kind::NearPartFirst:
-            case Kind::FarPartFirst: {
-                piece.addComponent<Rigidbody>().setUseGravity(false);
-                const bool nearFirst = c.kind == Kind::NearPartFirst;
-                for (float z : {nearFirst ? 0.0f : 6.0f, nearFirst ? 6.0f : 0.0f}) {
-                    GameObject& part = world.createObject(z == 0.0f ? "popa" : "proa", &piece.transform());
-                    part.transform().setLocalPosition({0.0f, 0.0f, z});
-                    part.addComponent<SphereCollider>().setRadius(1.0f);
-                }
-                break;
-            }
-        }
+        // A capsule across the path and a cube reach 1 m to the side of their centres.
+        const bool wide = c.kind == Piece::CapsuleAcross || c.kind == Piece::Box;
+        addPiece(world, c.kind, {c.side + (wide ? 1.0f : 0.0f), 0.0f, 5.0f}, 6.0f);
         auto hit = world.system<Physics>().sphereCast(Vec3(0.0f), kProbe, {0.0f, 0.0f, 1.0f}, 50.0f);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->name(), c.expected);
