@@ -5,17 +5,25 @@
 // they stand for.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/World.h"
 #include "platform/store/PreferenceStore.h"
 #include "scenes/Escenas.h"
 #include "state/NombresEscenas.h"
+
+extern char** environ;
 
 namespace {
 
@@ -57,5 +65,59 @@ void BM_ArranqueHastaMenu(benchmark::State& state) {
     state.counters["budget_ms"] = 50.0;
 }
 BENCHMARK(BM_ArranqueHastaMenu)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The whole process, as a player starts it: from spawning `broadside --headless` until it logs
+// that the menu scene is loaded (its first frame follows at once), with the loader mapping the
+// libraries, the store opened and the scenes built. Argument: 0 on a fresh data dir, 1 on one a
+// previous run left. The process is stopped outside the timing.
+constexpr std::string_view kMenuCargado = "scene \"menu\" loaded";
+
+bool esperaLinea(int descriptor, std::string_view linea) {
+    std::string leido;
+    char bloque[4096];
+    for (;;) {
+        const ssize_t n = ::read(descriptor, bloque, sizeof bloque);
+        if (n <= 0) return false;
+        leido.append(bloque, static_cast<std::size_t>(n));
+        if (leido.find(linea) != std::string::npos) return true;
+    }
+}
+
+void BM_ProcesoHastaMenu(benchmark::State& state) {
+    const std::filesystem::path carpeta = carpetaNueva();
+    const std::string datos = carpeta.string();
+    const bool guardada = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!guardada) std::filesystem::remove_all(carpeta / engine::PreferenceStore::kFileName);
+        int tubo[2];
+        if (::pipe(tubo) != 0) state.SkipWithError("no pipe");
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+        posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const char* argumentos[] = {BROADSIDE_EXECUTABLE, "--headless", "--seconds", "30", "--data-dir", datos.c_str(),
+                                    nullptr};
+        pid_t proceso = 0;
+        state.ResumeTiming();
+        const int codigo = posix_spawn(&proceso, BROADSIDE_EXECUTABLE, &acciones, nullptr,
+                                       const_cast<char**>(argumentos), environ);
+        ::close(tubo[1]);
+        const bool cargado = codigo == 0 && esperaLinea(tubo[0], kMenuCargado);
+        state.PauseTiming();
+        if (codigo == 0) {
+            ::kill(proceso, SIGTERM);
+            ::waitpid(proceso, nullptr, 0);
+        }
+        ::close(tubo[0]);
+        posix_spawn_file_actions_destroy(&acciones);
+        if (!cargado) state.SkipWithError("the menu never loaded");
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(carpeta);
+    state.counters["budget_ms"] = 50.0;
+}
+BENCHMARK(BM_ProcesoHastaMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
