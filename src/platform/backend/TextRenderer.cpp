@@ -7,14 +7,12 @@
 #include <algorithm>
 #include <charconv>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <map>
-#include <tuple>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/backend/TextPictureCache.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
 
@@ -53,6 +51,9 @@ constexpr int kProbeSize = 16;        // px; the size glyph coverage is asked at
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
 constexpr std::size_t kMaxOpenFonts = 48;   // sizes × faces × styles kept open
+constexpr std::size_t kKeptTexts = 512;     // pictures kept: more different texts than any screen shows at once
+constexpr std::size_t kFrameTextBytes = 16 * 1024;  // room for the texts a frame tells, made at the start
+constexpr std::size_t kKeyBytes = 256;              // room for the key of the longest text usually drawn
 constexpr float kShrinkStep = 0.9f;         // a text too big for its box is tried again this much smaller
 constexpr float kFitTolerance = 1.0f;       // px a picture may pass its box by (rounding)
 constexpr std::uint8_t kInkAlpha = 64;      // coverage from which a pixel shows as ink
@@ -100,16 +101,31 @@ struct Glyph {
     int span;
 };
 
+// Glyphs first..last of the text in one face and style (the control characters among them are
+// not drawn).
 struct Run {
     Face face;
     int span;
-    std::string text;
+    std::size_t first;
+    std::size_t last;
     float width = 0.0f;
 };
 
+// Glyphs first..last of the text, up to a '\n' or the end.
+struct Paragraph {
+    std::size_t first;
+    std::size_t last;
+    bool rightToLeft;  // its first letter is Arabic
+};
+
+// Runs firstRun..lastRun of the text, in reading order until painted.
 struct Line {
-    std::vector<Run> runs;
+    std::size_t firstRun;
+    std::size_t lastRun;
     float width = 0.0f;
+    bool rightToLeft = false;  // from its paragraph
+    int ascent = 0;            // px
+    int height = 0;
 };
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -122,24 +138,49 @@ struct TextRenderer::Impl {
     std::array<int, kFaceCount> indexes{};
     std::array<TTF_Font*, kFaceCount> probes{};
     struct OpenFont {
-        TTF_Font* font = nullptr;
+        TTF_Font* font = nullptr;  // none: a free place
+        Face face = kNoFace;
+        int pixels = 0;
+        int style = 0;
         std::uint64_t lastUse = 0;
     };
-    std::map<std::tuple<int, int, int>, OpenFont> fonts;  // (face, pixels, style)
+    std::array<OpenFont, kMaxOpenFonts> fonts{};
     std::uint64_t fontUses = 0;
 
-    struct Entry {
-        PixelImage image;
-        int missingGlyphs = 0;
-        bool overflows = false;
-        std::uint64_t id = 0;
-        bool used = true;
-    };
-    std::unordered_map<std::string, Entry> rendered;
+    TextPictureCache pictures{kKeptTexts};
     std::string key;  // the last text's key, built in place
-    std::uint64_t nextId = 0;
-    std::vector<DrawnText> drawing;    // this frame's texts
-    std::vector<DrawnText> lastFrame;  // the previous frame's
+    TextPictureCache::Picture drawn;  // the last text drawn, before the cache keeps a copy
+
+    // What a frame drew, told once it ends: each text copied into one buffer.
+    struct Told {
+        std::size_t begin;  // bytes of the buffer
+        std::size_t length;
+        int missingGlyphs;
+        bool overflows;
+    };
+    std::vector<Told> telling;      // this frame's
+    std::string tellingText;
+    std::vector<DrawnText> lastFrame;  // the previous frame's, over lastText
+    std::string lastText;
+
+    // The layout of the text being drawn, its memory kept from one text to the next.
+    RichText::Style base;  // the request's style at the size being tried
+    RichText rich;
+    std::vector<char32_t> codePoints;
+    std::vector<Glyph> glyphs;
+    std::vector<Paragraph> paragraphs;
+    std::vector<Run> word;
+    std::vector<Run> runs;  // every line's
+    std::vector<Line> lines;
+    std::string runText;    // one run's characters for the font library
+
+    Impl() {
+        key.reserve(kKeyBytes);
+        telling.reserve(kKeptTexts);
+        lastFrame.reserve(kKeptTexts);
+        tellingText.reserve(kFrameTextBytes);
+        lastText.reserve(kFrameTextBytes);
+    }
 
     bool provides(Face face, char32_t c) const {
         TTF_Font* probe = probes[static_cast<int>(face)];
@@ -179,36 +220,34 @@ struct TextRenderer::Impl {
         return kana ? Face::Japanese : hangul ? Face::Korean : Face::Chinese;
     }
 
+    // A font pointer is only good until the next font() call: opening one may close another.
     TTF_Font* font(Face face, int pixels, int style) {
-        const auto key = std::make_tuple(static_cast<int>(face), pixels, style);
-        if (auto found = fonts.find(key); found != fonts.end()) {
-            found->second.lastUse = ++fontUses;
-            return found->second.font;
+        OpenFont* place = &fonts[0];
+        for (OpenFont& open : fonts) {
+            if (open.font && open.face == face && open.pixels == pixels && open.style == style) {
+                open.lastUse = ++fontUses;
+                return open.font;
+            }
+            if (place->font && (!open.font || open.lastUse < place->lastUse)) place = &open;  // free, or used longest ago
         }
         const std::string& path = paths[static_cast<int>(face)];
         if (path.empty()) return nullptr;
-        if (fonts.size() >= kMaxOpenFonts) closeLeastRecentFont();
+        if (place->font) TTF_CloseFont(place->font);
+        *place = OpenFont{};
         TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), pixels, indexes[static_cast<int>(face)]);
         if (!opened) return nullptr;
         TTF_SetFontStyle(opened, style);
         TTF_SetFontScriptName(opened, kFaces[static_cast<int>(face)].script);
         TTF_SetFontDirection(opened, face == Face::Arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        fonts.emplace(key, OpenFont{opened, ++fontUses});
+        *place = OpenFont{opened, face, pixels, style, ++fontUses};
         return opened;
     }
 
-    // Makes room for one more font; a font pointer is only good until the next font() call.
-    void closeLeastRecentFont() {
-        const auto oldest = std::min_element(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
-        TTF_CloseFont(oldest->second.font);
-        fonts.erase(oldest);
-    }
-
     void closeFonts() {
-        for (auto& [key, opened] : fonts) TTF_CloseFont(opened.font);
-        fonts.clear();
+        for (OpenFont& open : fonts) {
+            if (open.font) TTF_CloseFont(open.font);
+            open = OpenFont{};
+        }
     }
 
     static int styleOf(const RichText::Style& style) {
@@ -218,10 +257,27 @@ struct TextRenderer::Impl {
         return std::clamp(static_cast<int>(std::lround(style.size * scale)), kMinPixels, kMaxPixels);
     }
 
+    TTF_Font* runFont(const Run& run, float scale) {
+        const RichText::Style& style = rich.spans()[static_cast<std::size_t>(run.span)].style;
+        return font(run.face, pixelsOf(style, scale), styleOf(style));
+    }
+    // The run's characters, for the font library: valid until the next call.
+    const char* textOf(const Run& run) {
+        runText.clear();
+        for (std::size_t k = run.first; k < run.last; ++k)
+            if (!isControl(glyphs[k].c)) Utf8::append(runText, glyphs[k].c);
+        return runText.c_str();
+    }
+    void measure(Run& run, float scale) {
+        int w = 0, h = 0;
+        if (TTF_Font* f = runFont(run, scale); f && TTF_SizeUTF8(f, textOf(run), &w, &h) == 0)
+            run.width = static_cast<float>(w);
+    }
+
     // In a right-to-left paragraph a space runs right to left with the Arabic around it, unless it
     // stands between two letters of a left-to-right script: after a number it keeps its place
     // between the number and the next word instead of travelling with the number.
-    void spacesRunRightToLeft(std::vector<Glyph>& glyphs, std::size_t at, std::size_t end) const {
+    void spacesRunRightToLeft(std::size_t at, std::size_t end) {
         const auto leftToRightLetter = [&](std::size_t i) {
             const Script script = scriptOf(glyphs[i].c);
             return script != Script::Common && script != Script::Arabic;
@@ -236,11 +292,23 @@ struct TextRenderer::Impl {
         }
     }
 
-    // Lays out and draws one request (an empty picture when nothing shows), counting the
-    // characters drawn as the missing-glyph box.
-    PixelImage draw(const Request& request, int& missingGlyphs);
-    // The same, shrunk step by step down to the request's smallest size while it overflows its box.
-    Entry fit(const Request& request);
+    // Draws one request with `fontSize` as its base size into `image` (empty when nothing
+    // shows), counting the characters drawn as the missing-glyph box.
+    void draw(const Request& request, float fontSize, PixelImage& image, int& missingGlyphs);
+    // The same at the request's size into `drawn`, shrunk step by step down to its smallest
+    // size while it overflows its box.
+    void fit(const Request& request);
+    // The text's characters, each with the face that draws it and its span.
+    void readGlyphs(const Request& request, float fontSize, int& missingGlyphs);
+    // One paragraph (glyphs at..end) put in reading order with its faces chosen.
+    void prepareParagraph(std::size_t at, std::size_t end, bool rightToLeft, Face han, int& missingGlyphs);
+    // The paragraphs cut into lines of runs, wrapped at `wrapWidth` (0: only at '\n').
+    void layOut(float wrapWidth, float scale);
+    void addWord(std::size_t first, std::size_t last, float wrapWidth, float scale, Line& line);
+    // The lines' heights and widths; the block's size.
+    void measureLines(float scale, int& blockWidth, int& blockHeight);
+    void paint(const Request& request, float scale, PixelImage& image);
+    void tell(std::string_view text, const TextPictureCache::Picture& picture);
 };
 
 namespace {
@@ -266,49 +334,73 @@ bool overflows(const PixelImage& image, const TextRenderer::Request& request) {
                                 static_cast<float>(inkedHeight(image)) > request.box.y + kFitTolerance);
 }
 
-}  // namespace
-
-TextRenderer::Impl::Entry TextRenderer::Impl::fit(const Request& request) {
-    Entry entry;
-    entry.image = draw(request, entry.missingGlyphs);
-    Request smaller = request;
-    while (request.minFontSize > 0.0f && smaller.fontSize > request.minFontSize && overflows(entry.image, request)) {
-        smaller.fontSize = std::max(request.minFontSize, smaller.fontSize * kShrinkStep);
-        entry.missingGlyphs = 0;
-        entry.image = draw(smaller, entry.missingGlyphs);
-    }
-    entry.overflows = overflows(entry.image, request);
-    return entry;
+// A clear picture of `width` × `height` in the image's own memory, grown to a power of two of
+// bytes when it has too little: a label that grows frame by frame (a pop-in) soon stops asking.
+void resize(PixelImage& image, int width, int height) {
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (image.rgba.capacity() < bytes) image.rgba.reserve(2 * std::bit_ceil(bytes));
+    image.rgba.assign(bytes, 0);
+    image.width = width;
+    image.height = height;
 }
 
-PixelImage TextRenderer::Impl::draw(const Request& request, int& missingGlyphs) {
-    RichText::Style base{request.color, request.fontSize, request.bold, false};
-    std::vector<RichText::Span> spans = request.richText ? RichText::parse(request.text, base)
-                                                         : std::vector<RichText::Span>{{request.text, base}};
-    const float scale = request.pixelsPerPoint;
-    std::vector<Glyph> glyphs;
-    std::vector<char32_t> all;
-    for (int s = 0; s < static_cast<int>(spans.size()); ++s)
-        for (char32_t c : Utf8::decode(spans[s].text)) {
-            glyphs.push_back({c, kNoFace, s});
-            all.push_back(c);
+// Copies a run's picture (the font library's, 32 bits a pixel) into the block with its corner
+// at `left`, `top`, replacing what is under it and cut off at the block's edges.
+void copyInto(const SDL_Surface& run, PixelImage& block, int left, int top) {
+    const SDL_PixelFormat& format = *run.format;
+    const int x0 = std::max(0, left), x1 = std::min(block.width, left + run.w);
+    const int y0 = std::max(0, top), y1 = std::min(block.height, top + run.h);
+    const auto part = [](Uint32 pixel, Uint32 mask, Uint8 shift) { return static_cast<std::uint8_t>((pixel & mask) >> shift); };
+    for (int y = y0; y < y1; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(run.pixels) +
+                                                           static_cast<std::size_t>(y - top) * run.pitch);
+        std::uint8_t* to = &block.rgba[(static_cast<std::size_t>(y) * block.width + x0) * 4];
+        for (int x = x0; x < x1; ++x, to += 4) {
+            const Uint32 pixel = from[x - left];
+            to[0] = part(pixel, format.Rmask, format.Rshift);
+            to[1] = part(pixel, format.Gmask, format.Gshift);
+            to[2] = part(pixel, format.Bmask, format.Bshift);
+            to[3] = part(pixel, format.Amask, format.Ashift);
         }
-    const Face han = hanFace(all);
+    }
+}
 
-    const auto runFont = [&](const Run& run) {
-        const RichText::Style& style = spans[run.span].style;
-        return font(run.face, pixelsOf(style, scale), styleOf(style));
-    };
-    const auto measure = [&](Run& run) {
-        int w = 0, h = 0;
-        if (TTF_Font* f = runFont(run); f && TTF_SizeUTF8(f, run.text.c_str(), &w, &h) == 0)
-            run.width = static_cast<float>(w);
-    };
+}  // namespace
 
-    std::vector<Line> lines;
-    std::vector<bool> rightToLeft;  // per line, from its paragraph
-    std::size_t at = 0;
-    while (at <= glyphs.size()) {
+void TextRenderer::Impl::fit(const Request& request) {
+    TextPictureCache::Picture& picture = drawn;
+    picture.missingGlyphs = 0;
+    draw(request, request.fontSize, picture.image, picture.missingGlyphs);
+    float size = request.fontSize;
+    while (request.minFontSize > 0.0f && size > request.minFontSize && overflows(picture.image, request)) {
+        size = std::max(request.minFontSize, size * kShrinkStep);
+        picture.missingGlyphs = 0;
+        draw(request, size, picture.image, picture.missingGlyphs);
+    }
+    picture.overflows = overflows(picture.image, request);
+}
+
+void TextRenderer::Impl::draw(const Request& request, float fontSize, PixelImage& image, int& missingGlyphs) {
+    const float scale = request.pixelsPerPoint;
+    readGlyphs(request, fontSize, missingGlyphs);
+    layOut(request.wrapWidth, scale);
+    paint(request, scale, image);
+}
+
+void TextRenderer::Impl::readGlyphs(const Request& request, float fontSize, int& missingGlyphs) {
+    base = RichText::Style{request.color, fontSize, request.bold, false};
+    if (request.richText) rich.parse(request.text, base);
+    else rich.plain(request.text, base);
+    codePoints.clear();
+    glyphs.clear();
+    for (std::size_t s = 0; s < rich.spans().size(); ++s) {
+        const std::size_t from = codePoints.size();
+        Utf8::decode(rich.text(rich.spans()[s]), codePoints);
+        for (std::size_t i = from; i < codePoints.size(); ++i) glyphs.push_back({codePoints[i], kNoFace, static_cast<int>(s)});
+    }
+    const Face han = hanFace(codePoints);
+    paragraphs.clear();
+    for (std::size_t at = 0; at <= glyphs.size();) {
         // One paragraph: up to the next '\n'.
         std::size_t end = at;
         while (end < glyphs.size() && glyphs[end].c != '\n') ++end;
@@ -318,119 +410,138 @@ PixelImage TextRenderer::Impl::draw(const Request& request, int& missingGlyphs) 
                 rtl = script == Script::Arabic;
                 break;
             }
-        // The game keeps its Arabic texts in display order, character by character from the left
-        // (its translation lookup reverses them): put such a paragraph back in reading order
-        // before it is shaped and laid out right to left.
-        if (rtl) std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(at), glyphs.begin() + static_cast<std::ptrdiff_t>(end));
-        Face current = kNoFace;
-        for (std::size_t i = at; i < end; ++i) {
-            Glyph& g = glyphs[i];
-            if (isControl(g.c)) continue;
-            g.face = choose(g.c, current, han);
-            if (g.face == kNoFace && !isSpace(g.c)) ++missingGlyphs;
-            if (g.face == kNoFace) g.face = Face::Latin;  // drawn as the font's missing-glyph box
-            current = g.face;
-        }
-        if (rtl) spacesRunRightToLeft(glyphs, at, end);
-        // Words: cut where a line may break; each word is a list of runs of one face and style.
-        Line line;
-        const auto finishLine = [&] {
-            lines.push_back(std::move(line));
-            rightToLeft.push_back(rtl);
-            line = Line{};
-        };
-        std::size_t wordStart = at;
-        for (std::size_t i = at; i <= end; ++i) {
-            const bool wordEnds = i == end || (i > wordStart && breaksBefore(glyphs[i - 1].c, glyphs[i].c));
-            if (!wordEnds) continue;
-            std::vector<Run> word;
-            float wordWidth = 0.0f;
-            for (std::size_t k = wordStart; k < i; ++k) {
-                const Glyph& g = glyphs[k];
-                if (isControl(g.c)) continue;
-                if (word.empty() || word.back().face != g.face || word.back().span != g.span)
-                    word.push_back(Run{g.face, g.span, {}});
-                Utf8::append(word.back().text, g.c);
-            }
-            for (Run& run : word) {
-                measure(run);
-                wordWidth += run.width;
-            }
-            if (request.wrapWidth > 0.0f && !line.runs.empty() && line.width + wordWidth > request.wrapWidth) finishLine();
-            for (Run& run : word) {
-                if (!line.runs.empty() && line.runs.back().face == run.face && line.runs.back().span == run.span) {
-                    line.runs.back().text += run.text;
-                    line.runs.back().width += run.width;
-                } else {
-                    line.runs.push_back(std::move(run));
-                }
-            }
-            line.width += wordWidth;
-            wordStart = i;
-        }
-        finishLine();
+        prepareParagraph(at, end, rtl, han, missingGlyphs);
+        paragraphs.push_back(Paragraph{at, end, rtl});
         at = end + 1;
     }
+}
 
-    // Line metrics, then the block.
-    std::vector<int> ascents, heights;
-    int blockWidth = 0, blockHeight = 0;
+void TextRenderer::Impl::prepareParagraph(std::size_t at, std::size_t end, bool rightToLeft, Face han, int& missingGlyphs) {
+    // The game keeps its Arabic texts in display order, character by character from the left
+    // (its translation lookup reverses them): put such a paragraph back in reading order
+    // before it is shaped and laid out right to left.
+    if (rightToLeft)
+        std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(at), glyphs.begin() + static_cast<std::ptrdiff_t>(end));
+    Face current = kNoFace;
+    for (std::size_t i = at; i < end; ++i) {
+        Glyph& g = glyphs[i];
+        if (isControl(g.c)) continue;
+        g.face = choose(g.c, current, han);
+        if (g.face == kNoFace && !isSpace(g.c)) ++missingGlyphs;
+        if (g.face == kNoFace) g.face = Face::Latin;  // drawn as the font's missing-glyph box
+        current = g.face;
+    }
+    if (rightToLeft) spacesRunRightToLeft(at, end);
+}
+
+void TextRenderer::Impl::layOut(float wrapWidth, float scale) {
+    runs.clear();
+    lines.clear();
+    for (const Paragraph& paragraph : paragraphs) {
+        Line line{runs.size(), runs.size(), 0.0f, paragraph.rightToLeft};
+        // Words: cut where a line may break.
+        std::size_t wordStart = paragraph.first;
+        for (std::size_t i = paragraph.first; i <= paragraph.last; ++i) {
+            const bool wordEnds = i == paragraph.last || (i > wordStart && breaksBefore(glyphs[i - 1].c, glyphs[i].c));
+            if (!wordEnds) continue;
+            addWord(wordStart, i, wrapWidth, scale, line);
+            wordStart = i;
+        }
+        line.lastRun = runs.size();
+        lines.push_back(line);
+    }
+}
+
+// Adds glyphs first..last as one word (a list of runs of one face and style), on a new line
+// when it passes the wrap width.
+void TextRenderer::Impl::addWord(std::size_t first, std::size_t last, float wrapWidth, float scale, Line& line) {
+    word.clear();
+    for (std::size_t k = first; k < last; ++k) {
+        const Glyph& g = glyphs[k];
+        if (isControl(g.c)) continue;
+        if (word.empty() || word.back().face != g.face || word.back().span != g.span) word.push_back(Run{g.face, g.span, k, k + 1});
+        else word.back().last = k + 1;
+    }
+    float wordWidth = 0.0f;
+    for (Run& run : word) {
+        measure(run, scale);
+        wordWidth += run.width;
+    }
+    const bool lineHasRuns = runs.size() > line.firstRun;
+    if (wrapWidth > 0.0f && lineHasRuns && line.width + wordWidth > wrapWidth) {
+        line.lastRun = runs.size();
+        lines.push_back(line);
+        line = Line{runs.size(), runs.size(), 0.0f, line.rightToLeft};
+    }
+    for (const Run& run : word) {
+        if (runs.size() > line.firstRun && runs.back().face == run.face && runs.back().span == run.span) {
+            runs.back().last = run.last;
+            runs.back().width += run.width;
+        } else {
+            runs.push_back(run);
+        }
+    }
+    line.width += wordWidth;
+}
+
+void TextRenderer::Impl::measureLines(float scale, int& blockWidth, int& blockHeight) {
+    blockWidth = blockHeight = 0;
     int baseAscent = 0, baseDescent = 0;  // read now: measuring may close the font
     if (TTF_Font* baseFont = font(Face::Latin, pixelsOf(base, scale), 0)) {
         baseAscent = TTF_FontAscent(baseFont);
         baseDescent = TTF_FontDescent(baseFont);
     }
     for (Line& line : lines) {
-        for (Run& run : line.runs) measure(run);  // merged runs are shaped as a whole
         line.width = 0.0f;
         int ascent = baseAscent, descent = baseDescent;
-        for (const Run& run : line.runs) {
+        for (std::size_t r = line.firstRun; r < line.lastRun; ++r) {
+            Run& run = runs[r];
+            measure(run, scale);  // merged runs are shaped as a whole
             line.width += run.width;
-            if (TTF_Font* f = runFont(run)) {
+            if (TTF_Font* f = runFont(run, scale)) {
                 ascent = std::max(ascent, TTF_FontAscent(f));
                 descent = std::min(descent, TTF_FontDescent(f));
             }
         }
-        ascents.push_back(ascent);
-        heights.push_back(ascent - descent);
+        line.ascent = ascent;
+        line.height = ascent - descent;
         blockWidth = std::max(blockWidth, static_cast<int>(std::ceil(line.width)));
-        blockHeight += ascent - descent;
+        blockHeight += line.height;
     }
-    if (blockWidth <= 0 || blockHeight <= 0) return PixelImage{};
+}
 
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!block) return PixelImage{};
-    SDL_FillRect(block, nullptr, 0);
+void TextRenderer::Impl::paint(const Request& request, float scale, PixelImage& image) {
+    int blockWidth = 0, blockHeight = 0;
+    measureLines(scale, blockWidth, blockHeight);
+    if (blockWidth <= 0 || blockHeight <= 0) {
+        resize(image, 0, 0);
+        return;
+    }
+    resize(image, blockWidth, blockHeight);
     const float alignX = alignmentFactors(request.alignment).x;
     int top = 0;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        std::vector<Run>& runs = lines[l].runs;
-        if (rightToLeft[l]) std::reverse(runs.begin(), runs.end());
-        float x = (static_cast<float>(blockWidth) - lines[l].width) * alignX;
-        for (const Run& run : runs) {
-            TTF_Font* f = runFont(run);
-            const Color& c = spans[run.span].style.color;
-            SDL_Surface* text = f && !run.text.empty()
-                                    ? TTF_RenderUTF8_Blended(f, run.text.c_str(),
-                                                             SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)})
-                                    : nullptr;
-            if (text) {
-                SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_NONE);
-                SDL_Rect target{static_cast<int>(std::lround(x)), top + ascents[l] - TTF_FontAscent(f), text->w, text->h};
-                SDL_BlitSurface(text, nullptr, block, &target);
+    for (const Line& line : lines) {
+        const auto first = runs.begin() + static_cast<std::ptrdiff_t>(line.firstRun);
+        const auto last = runs.begin() + static_cast<std::ptrdiff_t>(line.lastRun);
+        if (line.rightToLeft) std::reverse(first, last);
+        float x = (static_cast<float>(blockWidth) - line.width) * alignX;
+        for (auto run = first; run != last; ++run) {
+            const Color& c = rich.spans()[static_cast<std::size_t>(run->span)].style.color;
+            const SDL_Color color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+            TTF_Font* f = runFont(*run, scale);
+            if (SDL_Surface* text = f ? TTF_RenderUTF8_Blended(f, textOf(*run), color) : nullptr) {
+                copyInto(*text, image, static_cast<int>(std::lround(x)), top + line.ascent - TTF_FontAscent(f));
                 SDL_FreeSurface(text);
             }
-            x += run.width;
+            x += run->width;
         }
-        top += heights[l];
+        top += line.height;
     }
-    PixelImage image(blockWidth, blockHeight);
-    for (int y = 0; y < blockHeight; ++y)
-        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * blockWidth * 4],
-                    static_cast<const std::uint8_t*>(block->pixels) + static_cast<std::size_t>(y) * block->pitch,
-                    static_cast<std::size_t>(blockWidth) * 4);
-    SDL_FreeSurface(block);
-    return image;
+}
+
+void TextRenderer::Impl::tell(std::string_view text, const TextPictureCache::Picture& picture) {
+    telling.push_back(Told{tellingText.size(), text.size(), picture.missingGlyphs, picture.overflows});
+    tellingText += text;
 }
 
 TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -467,9 +578,11 @@ bool TextRenderer::open(std::string& error) {
 
 void TextRenderer::close() {
     if (!impl_->open) return;
-    impl_->rendered.clear();
-    impl_->drawing.clear();
+    impl_->pictures.clear();
+    impl_->telling.clear();
+    impl_->tellingText.clear();
     impl_->lastFrame.clear();
+    impl_->lastText.clear();
     impl_->closeFonts();
     for (TTF_Font*& probe : impl_->probes) {
         if (probe) TTF_CloseFont(probe);
@@ -505,22 +618,21 @@ TextRenderer::Rendered TextRenderer::render(const Request& request) {
     number(std::lround(request.box.x), 'x');
     number(std::lround(request.box.y), ' ');
     number(std::lround(request.minFontSize * 8.0f), 0);
-    auto found = impl_->rendered.find(key);
-    if (found == impl_->rendered.end()) {
-        Impl::Entry entry = impl_->fit(request);
-        entry.id = ++impl_->nextId;
-        found = impl_->rendered.emplace(key, std::move(entry)).first;
+    const TextPictureCache::Picture* picture = impl_->pictures.find(key);
+    if (!picture) {
+        impl_->fit(request);
+        picture = &impl_->pictures.keep(key, impl_->drawn);
     }
-    found->second.used = true;
-    impl_->drawing.push_back(DrawnText{std::string_view(found->first).substr(0, request.text.size()),
-                                       found->second.missingGlyphs, found->second.overflows});
-    if (found->second.image.width == 0) return {};
-    return Rendered{&found->second.image, found->second.id};
+    impl_->tell(request.text, *picture);
+    if (picture->image.width == 0) return {};
+    return Rendered{&picture->image, picture->id};
 }
 
 int TextRenderer::missingGlyphs(std::string_view text) {
     if (!impl_->open) return static_cast<int>(Utf8::length(text));
-    const std::vector<char32_t> codePoints = Utf8::decode(text);
+    std::vector<char32_t>& codePoints = impl_->codePoints;
+    codePoints.clear();
+    Utf8::decode(text, codePoints);
     const Face han = Impl::hanFace(codePoints);
     int missing = 0;
     Face current = kNoFace;
@@ -534,16 +646,15 @@ int TextRenderer::missingGlyphs(std::string_view text) {
 }
 
 void TextRenderer::endFrame() {
-    impl_->lastFrame.swap(impl_->drawing);
-    impl_->drawing.clear();
-    for (auto it = impl_->rendered.begin(); it != impl_->rendered.end();) {
-        if (!it->second.used) {
-            it = impl_->rendered.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
-        }
-    }
+    Impl& impl = *impl_;
+    impl.lastText.swap(impl.tellingText);
+    impl.tellingText.clear();
+    impl.lastFrame.clear();
+    for (const Impl::Told& told : impl.telling)
+        impl.lastFrame.push_back(
+            DrawnText{std::string_view(impl.lastText).substr(told.begin, told.length), told.missingGlyphs, told.overflows});
+    impl.telling.clear();
+    impl.pictures.endFrame();
 }
 
 const std::vector<TextRenderer::DrawnText>& TextRenderer::lastFrame() const { return impl_->lastFrame; }

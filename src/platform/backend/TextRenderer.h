@@ -6,7 +6,8 @@
 // comes in display order, as the game stores it, and is put back in reading order first), and
 // lines wrap at a width (between words,
 // and between characters of scripts written without spaces); a text may shrink to fit its box.
-// Rendered texts are kept while used.
+// Rendered texts are kept while used, in memory made once: a text that changes is laid out and
+// drawn again in the same frame without asking for memory, once texts like it have been drawn.
 
 #include <cstdint>
 #include <memory>
@@ -35,12 +36,13 @@ public:
         float minFontSize = 0.0f;   // above 0, a text too big for its box shrinks down to this size
     };
     struct Rendered {
-        const PixelImage* image = nullptr;  // straight alpha; valid until endFrame
+        const PixelImage* image = nullptr;  // straight alpha; valid until endFrame (in a frame of more
+                                            // texts than are kept, until the next render)
         std::uint64_t key = 0;              // names this picture for Painter::drawImage
     };
     // A text asked for in a frame, with the characters no font here could draw in it and
     // whether its picture runs out of its box.
-    // The text is the cached picture's own copy: valid until the endFrame after next.
+    // The text is the renderer's own copy: valid until the endFrame after next.
     struct DrawnText {
         std::string_view text;
         int missingGlyphs = 0;

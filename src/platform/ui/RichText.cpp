@@ -48,76 +48,69 @@ std::optional<float> parseSize(std::string_view value) {
     return size;
 }
 
-class Parser {
-public:
-    explicit Parser(const RichText::Style& base) { styles_.push_back({base, ""}); }
-
-    // Applies the tag `body` (between < and >); false when it is no tag of ours.
-    bool apply(std::string_view body) {
-        if (!body.empty() && body[0] == '/') return close(body.substr(1));
-        const auto equals = body.find('=');
-        const std::string_view name = body.substr(0, equals);
-        const std::string_view value = equals == std::string_view::npos ? std::string_view{} : body.substr(equals + 1);
-        RichText::Style style = styles_.back().style;
-        if (name == "b" && value.empty()) {
-            style.bold = true;
-        } else if (name == "i" && value.empty()) {
-            style.italic = true;
-        } else if (name == "color") {
-            const auto color = parseColor(value);
-            if (!color) return false;
-            style.color = *color;
-        } else if (name == "size") {
-            const auto size = parseSize(value);
-            if (!size) return false;
-            style.size = *size;
-        } else {
-            return false;
-        }
-        styles_.push_back({style, std::string(name)});
-        return true;
-    }
-
-    void add(std::string_view text) {
-        if (text.empty()) return;
-        const RichText::Style& style = styles_.back().style;
-        if (!spans_.empty() && spans_.back().style == style) spans_.back().text += text;
-        else spans_.push_back({std::string(text), style});
-    }
-
-    std::vector<RichText::Span> take() { return std::move(spans_); }
-
-private:
-    bool close(std::string_view name) {
-        if (styles_.size() < 2 || styles_.back().tag != name) return false;
-        styles_.pop_back();
-        return true;
-    }
-
-    struct Open {
-        RichText::Style style;
-        std::string tag;
-    };
-    std::vector<Open> styles_;
-    std::vector<RichText::Span> spans_;
-};
-
 }  // namespace
 
-std::vector<RichText::Span> RichText::parse(std::string_view text, const Style& base) {
-    Parser parser(base);
+void RichText::plain(std::string_view text, const Style& base) {
+    text_.assign(text);
+    spans_.clear();
+    if (!text.empty()) spans_.push_back({0, text_.size(), base});
+}
+
+void RichText::parse(std::string_view text, const Style& base) {
+    text_.clear();
+    spans_.clear();
+    open_.clear();
+    open_.push_back({base, {}});
     std::size_t position = 0;
     while (position < text.size()) {
         const auto open = text.find('<', position);
         if (open == std::string_view::npos) break;
         const auto close = text.find('>', open + 1);
         if (close == std::string_view::npos) break;
-        parser.add(text.substr(position, open - position));
-        if (!parser.apply(text.substr(open + 1, close - open - 1))) parser.add(text.substr(open, close - open + 1));
+        add(text.substr(position, open - position));
+        if (!apply(text.substr(open + 1, close - open - 1))) add(text.substr(open, close - open + 1));
         position = close + 1;
     }
-    parser.add(text.substr(position));
-    return parser.take();
+    add(text.substr(position));
+}
+
+bool RichText::apply(std::string_view body) {
+    if (!body.empty() && body[0] == '/') return close(body.substr(1));
+    const auto equals = body.find('=');
+    const std::string_view name = body.substr(0, equals);
+    const std::string_view value = equals == std::string_view::npos ? std::string_view{} : body.substr(equals + 1);
+    Style style = open_.back().style;
+    if (name == "b" && value.empty()) {
+        style.bold = true;
+    } else if (name == "i" && value.empty()) {
+        style.italic = true;
+    } else if (name == "color") {
+        const auto color = parseColor(value);
+        if (!color) return false;
+        style.color = *color;
+    } else if (name == "size") {
+        const auto size = parseSize(value);
+        if (!size) return false;
+        style.size = *size;
+    } else {
+        return false;
+    }
+    open_.push_back({style, name});
+    return true;
+}
+
+bool RichText::close(std::string_view name) {
+    if (open_.size() < 2 || open_.back().tag != name) return false;
+    open_.pop_back();
+    return true;
+}
+
+void RichText::add(std::string_view text) {
+    if (text.empty()) return;
+    const Style& style = open_.back().style;
+    if (spans_.empty() || !(spans_.back().style == style)) spans_.push_back({text_.size(), text_.size(), style});
+    text_ += text;
+    spans_.back().end = text_.size();
 }
 
 }  // namespace engine

@@ -38,12 +38,16 @@ std::size_t Utf8::next(std::string_view text, std::size_t at, char32_t& codePoin
 
 std::vector<char32_t> Utf8::decode(std::string_view text) {
     std::vector<char32_t> codePoints;
+    decode(text, codePoints);
+    return codePoints;
+}
+
+void Utf8::decode(std::string_view text, std::vector<char32_t>& codePoints) {
     char32_t codePoint = 0;
     for (std::size_t at = 0; at < text.size();) {
         at += next(text, at, codePoint);
         codePoints.push_back(codePoint);
     }
-    return codePoints;
 }
 
 void Utf8::append(std::string& text, char32_t c) {

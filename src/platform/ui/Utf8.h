@@ -13,6 +13,8 @@ public:
     static constexpr char32_t kReplacement = 0xFFFD;
 
     static std::vector<char32_t> decode(std::string_view text);
+    // The same appended to `codePoints`, into the room it already has.
+    static void decode(std::string_view text, std::vector<char32_t>& codePoints);
     static void append(std::string& text, char32_t codePoint);
     static std::size_t length(std::string_view text);
     // The first `characters` characters of `text`.
