@@ -31,6 +31,7 @@ using engine::Vec3;
 constexpr int kAncho = 1280;  // pixels
 constexpr int kAlto = 720;
 constexpr int kFramesSoloDibujo = 60;  // draws counted alone after the timed frames
+constexpr int kFramesHastaLaFlota = 3 * 60;  // from the ship's spawn until every bot has its hull
 
 // Sails a wide zig-zag so the camera keeps moving over the sea and past islands.
 constexpr const char* kGuion = "0 axes 0.6 1\n 5 axes -0.8 0.6\n 10 axes 0.2 -1\n 15 axes 1 0.3\n";
@@ -120,6 +121,8 @@ void BM_MatchFrameDrawn(benchmark::State& state) {
         world.step();
     };
     while (!jugador->jugadorPreparado) frame();
+    // Past the bots' first spawns, names and hulls (a frame that makes a hull is no steady one).
+    for (int i = 0; i < kFramesHastaLaFlota; ++i) frame();
     if (!abreVentana(world, state)) return;
     mideFrames(state, world, frame);
 }

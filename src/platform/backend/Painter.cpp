@@ -79,6 +79,7 @@ struct Painter::Impl {
         framebuffer = surface;
         framebufferAlpha = surface->format->Amask != 0;
         canvas.attach(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4, *format);
+        layer.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));  // saved in a frame later
         layerKept = false;
         return true;
     }

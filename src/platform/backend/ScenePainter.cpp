@@ -27,6 +27,14 @@ namespace {
 constexpr Color kNoCamera{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr float kGlowAlpha = 0.25f;        // of a point light's glow at intensity 1
 constexpr float kSeaReach = 250.0f;  // m: the sea's drawings are left out beyond this from the eye
+// Room a frame's lists have from the start (a match fills about half).
+constexpr std::size_t kItemsKept = 2048;
+constexpr std::size_t kKeptPicturesKept = 64;
+constexpr std::size_t kPointsKept = 128 * 1024;
+constexpr std::size_t kScreenVerticesKept = 16 * 1024;
+constexpr std::size_t kDrawingVerticesKept = 4096;
+constexpr std::size_t kDrawingTransformsKept = 64;
+constexpr std::size_t kOutlinePointsKept = 512;
 // The night cools as it darkens: at no light at all red would lose this share, green this, and
 // blue gain this, so that a dark scene reads as moonlight rather than as grey.
 constexpr float kNightRed = 0.35f, kNightGreen = 0.15f, kNightBlue = 0.3f;
@@ -259,7 +267,18 @@ void ScenePainter::fillPerVertex(const Camera::Projection& view, const Item& ite
     painter.fillVertices(screenVertices_);
 }
 
-ScenePainter::ScenePainter() : drawn_([](const Component* c) { return drawnKind(c) != DrawnKind::None; }) {}
+ScenePainter::ScenePainter() : drawn_([](const Component* c) { return drawnKind(c) != DrawnKind::None; }) {
+    // A frame's lists made at their full size once, so no frame of a match grows them.
+    items_.reserve(kItemsKept);
+    kept_.reserve(kKeptPicturesKept);
+    points_.reserve(kPointsKept);
+    colors_.reserve(kPointsKept);
+    screenVertices_.reserve(kScreenVerticesKept);
+    list_.reserve(kDrawingVerticesKept, kDrawingTransformsKept);
+    screenPoints_.reserve(kOutlinePointsKept);
+    polygon_.reserve(kOutlinePointsKept);
+    clipped_.reserve(kOutlinePointsKept);
+}
 
 void ScenePainter::collect(World& world, const Camera& camera, const Camera::Projection& view) {
     items_.clear();

@@ -8,16 +8,17 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kKeyBytes = 96;  // room every slot's key has from the start: a label's text and its request
-// Room a slot's pixels have from their first picture: a HUD number or a name over a ship (about
-// 130 × 20 px) fits many times over, so the slots that take a changing text by turns hold any.
-constexpr std::size_t kPictureBytes = 16 * 1024;
+// Room every slot has from the start: for a label's text and its request, and for the pixels
+// of a HUD number, or of a name over a ship as close as the camera comes (about 450 × 56 px),
+// so the slots that changing texts take by turns (as more ships come into view) never ask for
+// memory.
+constexpr std::size_t kKeyBytes = 96;
+constexpr std::size_t kPictureBytes = 32 * 1024;
 
-// `to` made a copy of `from` in its own memory, grown to a power of two of bytes when it has
-// too little, so a slot taking pictures of a few sizes by turns settles quickly.
+// `to` made a copy of `from` in its own memory.
 void copyPicture(const TextPictureCache::Picture& from, TextPictureCache::Picture& to) {
     const std::vector<std::uint8_t>& pixels = from.image.rgba;
-    if (to.image.rgba.capacity() < pixels.size()) to.image.rgba.reserve(std::max(kPictureBytes, 2 * std::bit_ceil(pixels.size())));
+    TextPictureCache::makeRoom(to.image, pixels.size());
     to.image.rgba.assign(pixels.begin(), pixels.end());
     to.image.width = from.image.width;
     to.image.height = from.image.height;
@@ -30,7 +31,10 @@ void copyPicture(const TextPictureCache::Picture& from, TextPictureCache::Pictur
 TextPictureCache::TextPictureCache(std::size_t slots)
     : slots_(slots), buckets_(std::bit_ceil(2 * slots), kEmpty) {
     free_.reserve(slots);
-    for (Slot& slot : slots_) slot.key.reserve(kKeyBytes);
+    for (Slot& slot : slots_) {
+        slot.key.reserve(kKeyBytes);
+        slot.picture.image.rgba.reserve(kPictureBytes);
+    }
     clear();
 }
 
@@ -83,6 +87,10 @@ void TextPictureCache::clear() {
     std::fill(buckets_.begin(), buckets_.end(), kEmpty);
     free_.clear();
     for (std::size_t s = 0; s < slots_.size(); ++s) free_.push_back(static_cast<std::uint32_t>(s));
+}
+
+void TextPictureCache::makeRoom(PixelImage& image, std::size_t bytes) {
+    if (image.rgba.capacity() < bytes) image.rgba.reserve(2 * std::bit_ceil(bytes));
 }
 
 // The free slot with the least memory that holds `bytes` of pixels, or else the one with the

@@ -37,6 +37,10 @@ public:
     // Drops every picture, keeping the memory.
     void clear();
 
+    // Makes room for `bytes` of pixels in `image`, with room to spare when it grows (a name
+    // growing as its ship comes closer), so memory that takes such pictures settles in a step or two.
+    static void makeRoom(PixelImage& image, std::size_t bytes);
+
 private:
     static constexpr std::uint32_t kEmpty = 0;  // a bucket holding no slot; others hold slot + 1
 

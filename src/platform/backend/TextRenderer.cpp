@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -51,7 +50,7 @@ constexpr int kProbeSize = 16;        // px; the size glyph coverage is asked at
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
 constexpr std::size_t kMaxOpenFonts = 48;   // sizes × faces × styles kept open
-constexpr std::size_t kKeptTexts = 512;     // pictures kept: more different texts than any screen shows at once
+constexpr std::size_t kKeptTexts = 256;     // pictures kept: over three times the texts the fullest screen shows
 constexpr std::size_t kFrameTextBytes = 16 * 1024;  // room for the texts a frame tells, made at the start
 constexpr std::size_t kKeyBytes = 256;              // room for the key of the longest text usually drawn
 constexpr float kShrinkStep = 0.9f;         // a text too big for its box is tried again this much smaller
@@ -334,11 +333,10 @@ bool overflows(const PixelImage& image, const TextRenderer::Request& request) {
                                 static_cast<float>(inkedHeight(image)) > request.box.y + kFitTolerance);
 }
 
-// A clear picture of `width` × `height` in the image's own memory, grown to a power of two of
-// bytes when it has too little: a label that grows frame by frame (a pop-in) soon stops asking.
+// A clear picture of `width` × `height` in the image's own memory.
 void resize(PixelImage& image, int width, int height) {
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    if (image.rgba.capacity() < bytes) image.rgba.reserve(2 * std::bit_ceil(bytes));
+    TextPictureCache::makeRoom(image, bytes);
     image.rgba.assign(bytes, 0);
     image.width = width;
     image.height = height;

@@ -39,6 +39,11 @@ Affine2 Affine2::operator*(const Affine2& inner) const {
                     a[3] * b[0] + a[4] * b[3], a[3] * b[1] + a[4] * b[4], a[3] * b[2] + a[4] * b[5] + a[5]}};
 }
 
+void DrawList::reserve(std::size_t vertices, std::size_t transforms) {
+    vertices_.reserve(vertices);
+    transforms_.reserve(transforms);
+}
+
 void DrawList::clear() {
     vertices_.clear();
     transforms_.clear();

@@ -37,6 +37,8 @@ struct Affine2 {
 class DrawList {
 public:
     void clear();
+    // Room for `vertices` and `transforms` made now, so a list filled again each frame asks for no memory.
+    void reserve(std::size_t vertices, std::size_t transforms);
     bool empty() const { return vertices_.empty(); }
     std::span<const DrawVertex> vertices() const { return vertices_; }
 

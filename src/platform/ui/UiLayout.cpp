@@ -72,6 +72,7 @@ struct Root {
 // The walk's list of root canvases, kept between walks so a walk makes none (a walk inside a
 // visitor finds it taken and makes its own).
 thread_local std::vector<Root> keptRoots;
+constexpr std::size_t kRootsKept = 128;  // room the kept list has from the first walk
 
 // Drawing order: world-space canvases first, then overlays by sorting order; stable, and
 // without the scratch memory std::stable_sort asks for.
@@ -295,6 +296,7 @@ void UiLayout::walk(World& world, const std::function<void(const Node&)>& visit)
     thread_local FoundComponents<Canvas> canvases;  // asked every drawn frame
     std::vector<Root> roots;
     roots.swap(keptRoots);
+    roots.reserve(kRootsKept);  // once: a canvas over every ship of a full match
     canvases.forEach(world, [&roots](Canvas& found) {
         GameObject& object = found.gameObject();
         const Canvas* canvas = nullptr;
