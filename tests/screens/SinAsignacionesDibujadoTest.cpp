@@ -26,8 +26,8 @@ using cuentaAsignaciones::durante;
 
 namespace {
 
-constexpr int kAncho = 1280;  // pixels
-constexpr int kAlto = 720;
+constexpr int kAncho = 640;  // pixels: a small window, so the sanitized build draws it in time
+constexpr int kAlto = 360;
 constexpr int kFramesDeCalentamiento = 4 * 60;  // the bots' first spawns, names and hulls; every kind of text drawn
 constexpr int kFramesContados = 8 * 60;
 constexpr int kCambiosMinimos = 8;  // frames whose texts differ from the frame before's (13 in this course)
