@@ -8,48 +8,19 @@
 #include <charconv>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
+#include "platform/backend/TextFonts.h"
 #include "platform/backend/TextPictureCache.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Utf8.h"
 
 namespace engine {
+using namespace typeface;
 namespace {
 
-enum class Face { Latin, Arabic, Thai, Japanese, Korean, Chinese, Symbols, Count };
-constexpr int kFaceCount = static_cast<int>(Face::Count);
-constexpr Face kNoFace = Face::Count;
-
-struct FontFile {
-    const char* path;
-    int index;  // the face within a collection
-};
-struct FaceFonts {
-    Face face;
-    const char* script;  // ISO 15924, for shaping
-    std::array<FontFile, 2> files;  // the first that exists is used
-};
-
-// Debian's font packages: fonts-noto-core, fonts-noto-cjk, fonts-thai-tlwg, fonts-dejavu-core.
-constexpr const char* kNoto = "/usr/share/fonts/truetype/noto/";
-constexpr const char* kNotoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const std::array<FaceFonts, kFaceCount> kFaces{{
-    {Face::Latin, "Latn", {{{"NotoSans-Regular.ttf", 0}, {kDejaVu, 0}}}},
-    {Face::Arabic, "Arab", {{{"NotoSansArabic-Regular.ttf", 0}, {"NotoNaskhArabic-Regular.ttf", 0}}}},
-    {Face::Thai, "Thai", {{{"NotoSansThai-Regular.ttf", 0}, {"/usr/share/fonts/truetype/tlwg/Garuda.ttf", 0}}}},
-    {Face::Japanese, "Hani", {{{kNotoCjk, 0}, {nullptr, 0}}}},
-    {Face::Korean, "Hang", {{{kNotoCjk, 1}, {nullptr, 0}}}},
-    {Face::Chinese, "Hani", {{{kNotoCjk, 2}, {nullptr, 0}}}},
-    {Face::Symbols, "Zyyy", {{{kDejaVu, 0}, {nullptr, 0}}}},
-}};
-
-constexpr int kProbeSize = 16;        // px; the size glyph coverage is asked at
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
-constexpr std::size_t kMaxOpenFonts = 48;   // sizes × faces × styles kept open
 constexpr std::size_t kKeptTexts = 256;     // pictures kept: over three times the texts the fullest screen shows
 constexpr std::size_t kFrameTextBytes = 16 * 1024;  // room for the texts a frame tells, made at the start
 constexpr std::size_t kKeyBytes = 256;              // room for the key of the longest text usually drawn
@@ -57,32 +28,10 @@ constexpr float kShrinkStep = 0.9f;         // a text too big for its box is tri
 constexpr float kFitTolerance = 1.0f;       // px a picture may pass its box by (rounding)
 constexpr std::uint8_t kInkAlpha = 64;      // coverage from which a pixel shows as ink
 
-enum class Script { Common, Latin, Arabic, Thai, Kana, Hangul, Han };
-
-bool in(char32_t c, char32_t low, char32_t high) { return c >= low && c <= high; }
-
-Script scriptOf(char32_t c) {
-    if (in(c, 0x0600, 0x06FF) || in(c, 0x0750, 0x077F) || in(c, 0x08A0, 0x08FF) || in(c, 0xFB50, 0xFDFF) ||
-        in(c, 0xFE70, 0xFEFF))
-        return Script::Arabic;
-    if (in(c, 0x0E00, 0x0E7F)) return Script::Thai;
-    if (in(c, 0x1100, 0x11FF) || in(c, 0x3130, 0x318F) || in(c, 0xAC00, 0xD7AF)) return Script::Hangul;
-    if (in(c, 0x3040, 0x30FF) || in(c, 0x31F0, 0x31FF) || in(c, 0xFF66, 0xFF9F)) return Script::Kana;
-    if (in(c, 0x2E80, 0x2FDF) || in(c, 0x3000, 0x303F) || in(c, 0x3400, 0x4DBF) || in(c, 0x4E00, 0x9FFF) ||
-        in(c, 0xF900, 0xFAFF) || in(c, 0xFF00, 0xFF65) || in(c, 0xFFE0, 0xFFEF) || c >= 0x20000)
-        return Script::Han;
-    const bool asciiLetter = in(c, 'A', 'Z') || in(c, 'a', 'z');
-    if ((c < 0x80 && !asciiLetter) || in(c, 0xA0, 0xBF) || c == 0xD7 || c == 0xF7 || in(c, 0x2000, 0x206F))
-        return Script::Common;
-    return Script::Latin;
-}
-
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0 || c == 0x3000; }
-bool isControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 // Thai vowel and tone marks written over or under the consonant before them.
-bool isThaiMark(char32_t c) { return c == 0x0E31 || in(c, 0x0E34, 0x0E3A) || in(c, 0x0E47, 0x0E4E); }
+bool isThaiMark(char32_t c) { return c == 0x0E31 || inRange(c, 0x0E34, 0x0E3A) || inRange(c, 0x0E47, 0x0E4E); }
 // Thai vowels written before the consonant they follow in speech.
-bool isThaiLeadingVowel(char32_t c) { return in(c, 0x0E40, 0x0E44); }
+bool isThaiLeadingVowel(char32_t c) { return inRange(c, 0x0E40, 0x0E44); }
 
 // A line may break before `c` (after `previous`).
 bool breaksBefore(char32_t previous, char32_t c) {
@@ -132,20 +81,7 @@ Uint8 channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1
 }  // namespace
 
 struct TextRenderer::Impl {
-    bool open = false;
-    std::array<std::string, kFaceCount> paths;  // "" where the face's font is missing
-    std::array<int, kFaceCount> indexes{};
-    std::array<TTF_Font*, kFaceCount> probes{};
-    struct OpenFont {
-        TTF_Font* font = nullptr;  // none: a free place
-        Face face = kNoFace;
-        int pixels = 0;
-        int style = 0;
-        std::uint64_t lastUse = 0;
-    };
-    std::array<OpenFont, kMaxOpenFonts> fonts{};
-    std::uint64_t fontUses = 0;
-
+    TextFonts fonts;
     TextPictureCache pictures{kKeptTexts};
     std::string key;  // the last text's key, built in place
     TextPictureCache::Picture drawn;  // the last text drawn, before the cache keeps a copy
@@ -181,74 +117,6 @@ struct TextRenderer::Impl {
         lastText.reserve(kFrameTextBytes);
     }
 
-    bool provides(Face face, char32_t c) const {
-        TTF_Font* probe = probes[static_cast<int>(face)];
-        return probe && TTF_GlyphIsProvided32(probe, c);
-    }
-
-    // The face that draws `c`, given the face of the character before it and the face of Han.
-    Face choose(char32_t c, Face current, Face han) const {
-        const Script script = scriptOf(c);
-        // Spaces, digits and punctuation stay in the run they are in; in Arabic only spaces do,
-        // so digits and Latin inside Arabic run left to right on their own.
-        const bool keep = script == Script::Common && current != kNoFace &&
-                          (current != Face::Arabic || isSpace(c)) && provides(current, c);
-        if (keep) return current;
-        Face preferred = Face::Latin;
-        switch (script) {
-            case Script::Arabic: preferred = Face::Arabic; break;
-            case Script::Thai: preferred = Face::Thai; break;
-            case Script::Kana: preferred = Face::Japanese; break;
-            case Script::Hangul: preferred = Face::Korean; break;
-            case Script::Han: preferred = han; break;
-            case Script::Common:
-            case Script::Latin: break;
-        }
-        if (provides(preferred, c)) return preferred;
-        for (int f = 0; f < kFaceCount; ++f)
-            if (provides(static_cast<Face>(f), c)) return static_cast<Face>(f);
-        return kNoFace;
-    }
-
-    static Face hanFace(const std::vector<char32_t>& text) {
-        bool kana = false, hangul = false;
-        for (char32_t c : text) {
-            kana = kana || scriptOf(c) == Script::Kana;
-            hangul = hangul || scriptOf(c) == Script::Hangul;
-        }
-        return kana ? Face::Japanese : hangul ? Face::Korean : Face::Chinese;
-    }
-
-    // A font pointer is only good until the next font() call: opening one may close another.
-    TTF_Font* font(Face face, int pixels, int style) {
-        OpenFont* place = &fonts[0];
-        for (OpenFont& open : fonts) {
-            if (open.font && open.face == face && open.pixels == pixels && open.style == style) {
-                open.lastUse = ++fontUses;
-                return open.font;
-            }
-            if (place->font && (!open.font || open.lastUse < place->lastUse)) place = &open;  // free, or used longest ago
-        }
-        const std::string& path = paths[static_cast<int>(face)];
-        if (path.empty()) return nullptr;
-        if (place->font) TTF_CloseFont(place->font);
-        *place = OpenFont{};
-        TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), pixels, indexes[static_cast<int>(face)]);
-        if (!opened) return nullptr;
-        TTF_SetFontStyle(opened, style);
-        TTF_SetFontScriptName(opened, kFaces[static_cast<int>(face)].script);
-        TTF_SetFontDirection(opened, face == Face::Arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        *place = OpenFont{opened, face, pixels, style, ++fontUses};
-        return opened;
-    }
-
-    void closeFonts() {
-        for (OpenFont& open : fonts) {
-            if (open.font) TTF_CloseFont(open.font);
-            open = OpenFont{};
-        }
-    }
-
     static int styleOf(const RichText::Style& style) {
         return (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0);
     }
@@ -258,7 +126,7 @@ struct TextRenderer::Impl {
 
     TTF_Font* runFont(const Run& run, float scale) {
         const RichText::Style& style = rich.spans()[static_cast<std::size_t>(run.span)].style;
-        return font(run.face, pixelsOf(style, scale), styleOf(style));
+        return fonts.font(run.face, pixelsOf(style, scale), styleOf(style));
     }
     // The run's characters, for the font library: valid until the next call.
     const char* textOf(const Run& run) {
@@ -282,7 +150,7 @@ struct TextRenderer::Impl {
             return script != Script::Common && script != Script::Arabic;
         };
         for (std::size_t i = at; i < end; ++i) {
-            if (!isSpace(glyphs[i].c) || glyphs[i].face == Face::Arabic || !provides(Face::Arabic, glyphs[i].c)) continue;
+            if (!isSpace(glyphs[i].c) || glyphs[i].face == Face::Arabic || !fonts.provides(Face::Arabic, glyphs[i].c)) continue;
             std::size_t before = i, after = i + 1;
             while (before > at && isSpace(glyphs[before - 1].c)) --before;
             while (after < end && isSpace(glyphs[after].c)) ++after;
@@ -396,7 +264,7 @@ void TextRenderer::Impl::readGlyphs(const Request& request, float fontSize, int&
         Utf8::decode(rich.text(rich.spans()[s]), codePoints);
         for (std::size_t i = from; i < codePoints.size(); ++i) glyphs.push_back({codePoints[i], kNoFace, static_cast<int>(s)});
     }
-    const Face han = hanFace(codePoints);
+    const Face han = TextFonts::hanFace(codePoints);
     paragraphs.clear();
     for (std::size_t at = 0; at <= glyphs.size();) {
         // One paragraph: up to the next '\n'.
@@ -424,7 +292,7 @@ void TextRenderer::Impl::prepareParagraph(std::size_t at, std::size_t end, bool 
     for (std::size_t i = at; i < end; ++i) {
         Glyph& g = glyphs[i];
         if (isControl(g.c)) continue;
-        g.face = choose(g.c, current, han);
+        g.face = fonts.choose(g.c, current, han);
         if (g.face == kNoFace && !isSpace(g.c)) ++missingGlyphs;
         if (g.face == kNoFace) g.face = Face::Latin;  // drawn as the font's missing-glyph box
         current = g.face;
@@ -485,7 +353,7 @@ void TextRenderer::Impl::addWord(std::size_t first, std::size_t last, float wrap
 void TextRenderer::Impl::measureLines(float scale, int& blockWidth, int& blockHeight) {
     blockWidth = blockHeight = 0;
     int baseAscent = 0, baseDescent = 0;  // read now: measuring may close the font
-    if (TTF_Font* baseFont = font(Face::Latin, pixelsOf(base, scale), 0)) {
+    if (TTF_Font* baseFont = fonts.font(Face::Latin, pixelsOf(base, scale), 0)) {
         baseAscent = TTF_FontAscent(baseFont);
         baseDescent = TTF_FontDescent(baseFont);
     }
@@ -546,52 +414,20 @@ TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {}
 
 TextRenderer::~TextRenderer() { close(); }
 
-bool TextRenderer::open(std::string& error) {
-    if (impl_->open) return true;
-    if (TTF_Init() != 0) {
-        error = TTF_GetError();
-        return false;
-    }
-    impl_->open = true;
-    for (const FaceFonts& entry : kFaces) {
-        const int f = static_cast<int>(entry.face);
-        for (const FontFile& file : entry.files) {
-            if (!file.path) continue;
-            std::string path = file.path[0] == '/' ? file.path : std::string(kNoto) + file.path;
-            std::error_code missing;
-            if (!std::filesystem::exists(path, missing)) continue;
-            impl_->paths[f] = std::move(path);
-            impl_->indexes[f] = file.index;
-            impl_->probes[f] = TTF_OpenFontIndex(impl_->paths[f].c_str(), kProbeSize, file.index);
-            break;
-        }
-    }
-    if (!impl_->probes[static_cast<int>(Face::Latin)]) {
-        error = "no Latin font (install fonts-noto-core or fonts-dejavu-core)";
-        close();
-        return false;
-    }
-    return true;
-}
+bool TextRenderer::open(std::string& error) { return impl_->fonts.open(error); }
 
 void TextRenderer::close() {
-    if (!impl_->open) return;
+    if (!impl_->fonts.isOpen()) return;
     impl_->pictures.clear();
     impl_->telling.clear();
     impl_->tellingText.clear();
     impl_->lastFrame.clear();
     impl_->lastText.clear();
-    impl_->closeFonts();
-    for (TTF_Font*& probe : impl_->probes) {
-        if (probe) TTF_CloseFont(probe);
-        probe = nullptr;
-    }
-    TTF_Quit();
-    impl_->open = false;
+    impl_->fonts.close();
 }
 
 TextRenderer::Rendered TextRenderer::render(const Request& request) {
-    if (!impl_->open || request.text.empty()) return {};
+    if (!impl_->fonts.isOpen() || request.text.empty()) return {};
     // The key is written into one buffer kept across frames: a text drawn again costs no memory.
     std::string& key = impl_->key;
     key.assign(request.text);
@@ -627,16 +463,16 @@ TextRenderer::Rendered TextRenderer::render(const Request& request) {
 }
 
 int TextRenderer::missingGlyphs(std::string_view text) {
-    if (!impl_->open) return static_cast<int>(Utf8::length(text));
+    if (!impl_->fonts.isOpen()) return static_cast<int>(Utf8::length(text));
     std::vector<char32_t>& codePoints = impl_->codePoints;
     codePoints.clear();
     Utf8::decode(text, codePoints);
-    const Face han = Impl::hanFace(codePoints);
+    const Face han = TextFonts::hanFace(codePoints);
     int missing = 0;
     Face current = kNoFace;
     for (char32_t c : codePoints) {
         if (isControl(c) || isSpace(c)) continue;
-        const Face face = impl_->choose(c, current, han);
+        const Face face = impl_->fonts.choose(c, current, han);
         if (face == kNoFace) ++missing;
         else current = face;
     }
