@@ -39,7 +39,15 @@ std::pair<std::shared_future<SoundBank::Samples>, bool> SoundBank::claim(const A
     return {future, true};
 }
 
+std::shared_future<SoundBank::Samples> SoundBank::claimed(std::string_view clip) {
+    const std::lock_guard lock(mutex_);
+    const auto found = rendered_.find(clip);
+    return found == rendered_.end() ? std::shared_future<Samples>() : found->second;
+}
+
 SoundBank::Samples SoundBank::samples(const AudioClip& clip) {
+    // A clip rendered or being rendered is only looked up: no promise, no memory.
+    if (const std::shared_future<Samples> known = claimed(clip.name); known.valid()) return known.get();
     std::promise<Samples> promise;
     auto [future, mine] = claim(clip, promise);
     if (mine) promise.set_value(render(clip));

@@ -47,6 +47,8 @@ public:
     Samples samples(const AudioClip& clip);
 
 private:
+    // The clip's entry if it has one (not valid otherwise).
+    std::shared_future<Samples> claimed(std::string_view clip);
     // The clip's entry, and whether the caller made it (and must render it).
     std::pair<std::shared_future<Samples>, bool> claim(const AudioClip& clip, std::promise<Samples>& promise);
     Samples render(const AudioClip& clip) const;

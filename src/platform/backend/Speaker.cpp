@@ -20,7 +20,8 @@ struct Speaker::Impl {
     SoundBank* bank = nullptr;
     Mixer mixer{SoundBank::kSampleRate};  // touched by the audio thread: lock the device first
     // Every clip the mixer may read, kept here (main thread) until the device is closed, so the
-    // audio thread never holds the last reference and never frees memory.
+    // audio thread never holds the last reference and never frees memory. A place for each clip
+    // of the bank is made when the device opens: a clip's first play asks for no memory.
     std::map<std::string, SoundBank::Samples, std::less<>> held;
 
     // Locks the device for the life of the guard.
@@ -37,7 +38,8 @@ struct Speaker::Impl {
 
     std::span<const float> samplesOf(const AudioClip& clip) {
         auto found = held.find(clip.name);
-        if (found == held.end()) found = held.emplace(clip.name, bank->samples(clip)).first;
+        if (found == held.end()) found = held.emplace(clip.name, nullptr).first;  // a clip the bank has no recipe for
+        if (!found->second) found->second = bank->samples(clip);
         return *found->second;
     }
 };
@@ -62,6 +64,7 @@ bool Speaker::open(SoundBank& bank, std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    for (const std::string& name : bank.names()) impl_->held.emplace(name, nullptr);
     SDL_PauseAudioDevice(impl_->device, 0);
     return true;
 }

@@ -1,45 +1,12 @@
-// The mixer: voices summed under the ceiling, replaced and dropped as the speaker asks, looping,
-// and not one allocation or free while it mixes (it runs on the audio thread).
+// The mixer: voices summed under the ceiling, replaced and dropped as the speaker asks, and
+// looping (SinAsignacionesAudioTest: no memory taken while it mixes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/audio/Mixer.h"
-
-namespace {
-std::atomic<long> llamadasMemoria{0};
-std::atomic<bool> contando{false};
-void cuenta() {
-    if (contando.load(std::memory_order_relaxed)) llamadasMemoria.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace
-
-void* operator new(std::size_t bytes) {
-    cuenta();
-    if (void* memoria = std::malloc(bytes ? bytes : 1)) return memoria;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
-    cuenta();
-    return std::malloc(bytes ? bytes : 1);
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memoria) noexcept {
-    if (memoria) cuenta();
-    std::free(memoria);
-}
-void operator delete(void* memoria, std::size_t) noexcept {
-    if (memoria) cuenta();
-    std::free(memoria);
-}
-void operator delete(void* memoria, const std::nothrow_t&) noexcept { std::free(memoria); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -98,21 +65,6 @@ TEST(Mixer, VoicesAreReplacedDroppedAndLoopedAsTheSpeakerAsks) {
     EXPECT_EQ(mixer.voiceCount(), Mixer::kMaxVoices);
     mixer.stop(2);  // the loop was the oldest voice but not a one-shot: it stayed
     EXPECT_EQ(mixer.voiceCount(), Mixer::kMaxVoices - 1);
-}
-
-TEST(Mixer, MixingStartingAndStoppingTakeNoMemory) {
-    Mixer mixer(kRate);
-    const auto sonido = constante(0.3f, 5000);
-    std::vector<float> estereo(2 * kBloque);
-    contando = true;
-    for (int bloque = 0; bloque < 200; ++bloque) {
-        mixer.start(static_cast<std::uint64_t>(bloque % 40), sonido, 1.0f, bloque % 7 == 0, bloque % 2 == 0);
-        if (bloque % 5 == 0) mixer.stop(static_cast<std::uint64_t>(bloque % 40));
-        mixer.setVolume(3, 0.5f);
-        mixer.mix(estereo);
-    }
-    contando = false;
-    EXPECT_EQ(llamadasMemoria.load(), 0);
 }
 
 }  // namespace
