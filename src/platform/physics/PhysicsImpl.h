@@ -116,13 +116,20 @@ private:
 
 // Bullet's world, except that each step a static collider whose bounds the broadphase already
 // holds hands them back as they are instead of working them out from its shape again: the
-// broadphase gets the same calls with the same bounds.
+// broadphase gets the same calls with the same bounds. Two passes of Bullet's step that can do
+// nothing here are left out: the contacts it predicts for bodies under its own continuous
+// detection (no body is given it: the sweeps in readBack stand for it), and the count towards
+// sleep (no body ever sleeps).
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
     // Bullet's own update of one object's bounds, and the record of it.
     void updateBounds(btCollisionObject& object);
+
+protected:
+    void createPredictiveContacts(btScalar) override {}
+    void updateActivationState(btScalar) override {}
 };
 
 struct Physics::Impl {
