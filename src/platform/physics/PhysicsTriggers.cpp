@@ -177,6 +177,11 @@ void Dispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dis
         defaultNearCallback(pair, dispatcher, info);
         return;
     }
+    // The bounds the broadphase holds enclose every part's bounds by Bullet's contact margin,
+    // more than the touch test's slack: when they are apart, so are all the parts.
+    const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+    const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+    if (!TestAabbAgainstAabb2(p0.m_aabbMin, p0.m_aabbMax, p1.m_aabbMin, p1.m_aabbMax)) return;
     if (dispatcher.needsCollision(first, second)) static_cast<Dispatcher&>(dispatcher).touchTrigger(*first, *second);
 }
 
