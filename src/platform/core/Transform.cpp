@@ -94,7 +94,11 @@ Vec3 Transform::up() const { return rotation() * maths::kUp; }
 Vec3 Transform::transformPoint(const Vec3& local) const { return Vec3(localToWorld() * glm::vec4(local, 1.0f)); }
 
 Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    if (const std::uint64_t now = version(); inverseVersion_ != now) {
+        inverseWorld_ = glm::inverse(localToWorld());
+        inverseVersion_ = now;
+    }
+    return Vec3(inverseWorld_ * glm::vec4(world, 1.0f));
 }
 
 Vec3 Transform::transformDirection(const Vec3& local) const { return rotation() * local; }

@@ -118,6 +118,9 @@ private:
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable std::uint64_t worldVersion_ = kNotWorkedOut;
     mutable std::uint64_t rotationVersion_ = kNotWorkedOut;
+    // The inverse of the world matrix (placing a child in world space needs its parent's), the same way.
+    mutable glm::mat4 inverseWorld_{1.0f};
+    mutable std::uint64_t inverseVersion_ = kNotWorkedOut;
 };
 
 }  // namespace engine
