@@ -22,6 +22,10 @@ constexpr std::size_t kCollidersKept = 4096;  // room kept for colliders of thei
 // each step's motion, once the step moves the body farther than that radius. (Bullet's own
 // continuous detection handles only convex body shapes, and a body here is a compound.)
 constexpr float kCcdFraction = 0.5f;
+// How far ahead along its motion the broadphase files a moving object, in its half sizes: the
+// object is filed again, and its pairs looked for again, once it leaves that room, instead of
+// at nearly every step.
+constexpr float kTreeLookahead = 0.5f;
 
 btTransform pose(const Vec3& position, const Quat& rotation) { return btTransform(toBt(rotation), toBt(position)); }
 
@@ -119,7 +123,7 @@ btTransform bodyPose(const Rigidbody& body) {
 Physics::Impl::Impl(World& w) : world(w), placeholderShape(kMinimumSize) {
     dynamics.setGravity(btVector3(0.0f, kDefaultGravity, 0.0f));
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
-    dynamics.setForceUpdateAllAabbs(false);  // sync() updates what moved
+    broadphase.setVelocityPrediction(kTreeLookahead);
     // Room for a match's bodies and colliders, so switching pooled ones on in a frame does not allocate.
     activeBodies.reserve(kBodiesKept);
     claiming.reserve(kBodiesKept);
@@ -144,26 +148,8 @@ Physics::Impl::~Impl() {
 }
 
 void DynamicsWorld::updateAabbs() {
-    // Only awake objects, as in Bullet's own.
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btCollisionObject& object = *m_collisionObjects[i];
-        if (!m_forceUpdateAllAabbs && !object.isActive()) continue;
-        const ObjectTag* tag = tagOf(&object);
-        const bool held = object.isStaticObject() && tag && tag->collider && tag->collider->boundsHeld;
-        if (!held) {
-            updateBounds(object);
-            continue;
-        }
-        btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
-        const btVector3 low = proxy.m_aabbMin, high = proxy.m_aabbMax;
-        m_broadphasePairCache->setAabb(&proxy, low, high, m_dispatcher1);
-    }
-}
-
-void DynamicsWorld::updateBounds(btCollisionObject& object) {
-    updateSingleAabb(&object);
-    const ObjectTag* tag = tagOf(&object);
-    if (tag && tag->collider) tag->collider->boundsHeld = true;
+    // No body sleeps: all of them are awake.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
 }
 
 // ---------------------------------------------------------------- records
@@ -230,7 +216,7 @@ void Physics::Impl::disable(ColliderRecord& collider) {
 
 // ---------------------------------------------------------------- placement
 
-void Physics::Impl::sync() {
+void Physics::Impl::sync(BodyBounds bounds) {
     // Casts come in bursts between steps: when nothing was added and no transform moved since the
     // last sync, the Bullet poses are already right.
     if (claiming.empty() && dirtyColliders.empty() && dirtyBodies.empty() &&
@@ -250,7 +236,7 @@ void Physics::Impl::sync() {
         if (body->enabled) rebuild(*body);
     }
     dirtyBodies.clear();
-    for (BodyRecord* body : activeBodies) syncBody(*body);
+    for (BodyRecord* body : activeBodies) syncBody(*body, bounds);
     syncOwnObjects();
     syncedChangeCount = Transform::changeCount();
 }
@@ -327,8 +313,11 @@ void Physics::Impl::addOwnObject(ColliderRecord& collider) {
     object.setCollisionFlags(flags);
     object.forceActivationState(DISABLE_DEACTIVATION);
     object.setWorldTransform(colliderPose(*collider.component));
-    collider.boundsHeld = false;  // Bullet starts a new object's bounds without its contact margin
+    collider.onBodyTransform = collider.owner && collider.transform == collider.owner->transform;
+    if (collider.onBodyTransform)
+        collider.inBody = bodyPose(*collider.owner->component).inverse() * object.getWorldTransform();
     dynamics.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    dynamics.updateSingleAabb(&object);  // Bullet starts a new object's bounds without its contact margin
     collider.syncedVersion = collider.component->transform().version();
     collider.order = nextOwnObjectOrder++;
     ownObjects.push_back(&collider);
@@ -402,7 +391,7 @@ void Physics::Impl::applySettings(BodyRecord& body) {
     rigid.updateInertiaTensor();
 }
 
-void Physics::Impl::syncBody(BodyRecord& body) {
+void Physics::Impl::syncBody(BodyRecord& body, BodyBounds bounds) {
     if (!body.inWorld) return;
     const Transform& transform = *body.transform;
     bool moved = false;
@@ -425,7 +414,7 @@ void Physics::Impl::syncBody(BodyRecord& body) {
         solid->syncedVersion = version;
         moved = true;
     }
-    if (moved) dynamics.updateSingleAabb(body.body.get());
+    if (moved && bounds == BodyBounds::Now) dynamics.updateSingleAabb(body.body.get());
 }
 
 void Physics::Impl::syncOwnObjects() {
@@ -460,8 +449,11 @@ void Physics::Impl::addMoving(ColliderRecord& collider) {
 bool Physics::Impl::syncOwnObject(ColliderRecord& collider) {
     const std::uint64_t version = collider.transform->version();
     if (version == collider.syncedVersion) return false;
-    collider.object->setWorldTransform(colliderPose(*collider.component));
-    dynamics.updateBounds(*collider.object);
+    // The bodies are synced first, so a body's pose is its transform's.
+    collider.object->setWorldTransform(collider.onBodyTransform
+                                           ? collider.owner->body->getWorldTransform() * collider.inBody
+                                           : colliderPose(*collider.component));
+    dynamics.updateSingleAabb(collider.object.get());
     collider.syncedVersion = version;
     return true;
 }

@@ -66,8 +66,11 @@ struct ColliderRecord {
     bool shapeDirty = true;
     bool queued = false;  // waiting to be placed in the next sync
     bool inMoving = false;  // an own object in Physics::Impl::moving
-    bool boundsHeld = false;  // an own object whose bounds in the broadphase are those of its pose
     std::uint64_t order = 0;  // an own object's place among them
+    // An own object on its body's own transform follows the body's pose from this, its pose in
+    // the body, instead of working its pose out through the transforms.
+    bool onBodyTransform = false;
+    btTransform inBody;
     std::uint64_t syncedVersion = 0;
 };
 
@@ -114,18 +117,17 @@ private:
     void touchTrigger(const btCollisionObject& first, const btCollisionObject& second);
 };
 
-// Bullet's world, except that each step a static collider whose bounds the broadphase already
-// holds hands them back as they are instead of working them out from its shape again: the
-// broadphase gets the same calls with the same bounds. Two passes of Bullet's step that can do
-// nothing here are left out: the contacts it predicts for bodies under its own continuous
-// detection (no body is given it: the sweeps in readBack stand for it), and the count towards
-// sleep (no body ever sleeps).
+// Bullet's world, except that each step works out the bounds of the bodies alone: a collider
+// with an object of its own (a static one, or a trigger that follows a body) has its bounds
+// handed to the broadphase by the sync that poses it, so one that stays put is left alone and
+// the broadphase files it among the still ones. Two passes of Bullet's step that can do nothing
+// here are left out: the contacts it predicts for bodies under its own continuous detection (no
+// body is given it: the sweeps in readBack stand for it), and the count towards sleep (no body
+// ever sleeps).
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
-    // Bullet's own update of one object's bounds, and the record of it.
-    void updateBounds(btCollisionObject& object);
 
 protected:
     void createPredictiveContacts(btScalar) override {}
@@ -172,7 +174,10 @@ struct Physics::Impl {
     void disable(ColliderRecord& collider);
 
     // --- placement
-    void sync();
+    // Whether a sync hands the moved bodies' bounds to the broadphase: a cast needs them at once;
+    // before a step they can wait for the step, which works them out again.
+    enum class BodyBounds { Now, InTheStep };
+    void sync(BodyBounds bounds = BodyBounds::Now);
     void claimBelow(const Transform& transform);
     BodyRecord* ownerFor(const ColliderRecord& collider) const;
     void place(ColliderRecord& collider);
@@ -181,7 +186,7 @@ struct Physics::Impl {
     void rebuild(BodyRecord& body);
     void takeOut(BodyRecord& body);
     void applySettings(BodyRecord& body);
-    void syncBody(BodyRecord& body);
+    void syncBody(BodyRecord& body, BodyBounds bounds);
     void syncOwnObjects();
     bool syncOwnObject(ColliderRecord& collider);
     void addMoving(ColliderRecord& collider);

@@ -21,13 +21,14 @@ bool turned(const btQuaternion& from, const btQuaternion& to) {
 
 void Physics::fixedStep(float seconds) {
     Impl& impl = *impl_;
-    impl.sync();
+    impl.sync(Impl::BodyBounds::InTheStep);
     for (BodyRecord* body : impl.activeBodies)
         if (body->inWorld) impl.pushMotion(*body);
     impl.dynamics.stepSimulation(seconds, 0);
     for (BodyRecord* body : impl.activeBodies)
         if (body->inWorld) impl.readBack(*body);
-    impl.syncOwnObjects();
+    // The triggers that follow the bodies catch up with them at the next sync, a cast's or the
+    // next step's: by then the game has mostly moved the bodies again.
     impl.collectContacts();
     impl.contacts.deliver(impl.world);
 }

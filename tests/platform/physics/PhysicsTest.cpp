@@ -459,6 +459,47 @@ TEST(Physics, AStaticColliderMovedThroughItsParentsIsWhereCastsAndTriggersFindIt
     EXPECT_EQ(hitAlongX(40.0f), "nothing");
 }
 
+// A trigger on a body's own object, off to its side as the ships' probe capsule is: casts find
+// it where its object puts it after the steps carry the body along and after its object is
+// turned, and it meets and leaves a trigger there.
+TEST(Physics, ATriggerOnABodysObjectFollowsTheBodyWhereverItGoes) {
+    World world;
+    std::vector<std::string> lines;
+    GameObject& ship = makeShip(world, "Jugador", {0.0f, 0.0f, 0.0f});
+    auto& probe = ship.addComponent<SphereCollider>();
+    probe.setTrigger(true);
+    probe.setRadius(0.5f);
+    probe.setCenter({0.0f, 0.0f, 3.0f});  // clear of the hull, which reaches 2 m along z
+    ship.addComponent<ContactLog>(lines);
+    makeBox(world, "boya", {7.0f, 0.0f, 3.0f}, {4.0f, 1.0f, 1.0f}).getComponent<BoxCollider>()->setTrigger(true);
+    Physics& physics = world.system<Physics>();
+    const auto hitBelow = [&](const Vec3& at) {
+        const auto hit = physics.raycast(at + Vec3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}, 20.0f, engine::kAllLayers);
+        return hit ? hit->name() : std::string("nothing");
+    };
+    const auto probeAt = [&] { return ship.transform().transformPoint(probe.center()); };
+
+    ship.getComponent<Rigidbody>()->setVelocity({5.0f, 0.0f, 0.0f});
+    fixtures::avanzarSegundos(world, 0.5f);
+    const Vec3 sailed = probeAt();
+    ASSERT_NEAR(sailed.x, 2.5f, 0.1f);
+    EXPECT_EQ(hitBelow(sailed), "Jugador");
+    EXPECT_EQ(hitBelow({0.0f, 0.0f, 3.0f}), "nothing") << "the probe left where it started";
+    EXPECT_TRUE(lines.empty());
+
+    fixtures::avanzarSegundos(world, 1.0f);  // the probe sails into the buoy, the hull passes beside it
+    EXPECT_EQ(lines, std::vector<std::string>{"Jugador triggerEnter boya"});
+
+    const Vec3 before = probeAt();
+    ship.transform().rotate({0.0f, 90.0f, 0.0f});  // turned through its transform, as the motors do
+    const Vec3 turned = probeAt();
+    ASSERT_GT(glm::distance(before, turned), 3.0f);
+    EXPECT_EQ(hitBelow(turned), "Jugador") << "a cast between steps sees the turn";
+    EXPECT_EQ(hitBelow(before), "boya");
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Jugador triggerEnter boya", "Jugador triggerExit boya"}));
+}
+
 TEST(Physics, ForceModesGiveTheirSpeedsAfterOneStep) {
     struct Case {
         const char* name;
