@@ -24,12 +24,6 @@ bool penetrates(const btConvexShape& a, const btTransform& whereA, const btConve
     return within(a, whereA, b, whereB, 0.0f);
 }
 
-btTransform worldPose(const ColliderRecord& collider) {
-    if (collider.placement == Placement::CompoundChild)
-        return collider.owner->body->getWorldTransform() * collider.owner->compound->getChildTransform(collider.childIndex);
-    return collider.object->getWorldTransform();
-}
-
 std::optional<RaycastHit> hitFor(const ColliderRecord* collider, float fraction, float length, const btVector3& point,
                                  const btVector3& normal) {
     if (!collider) return std::nullopt;
@@ -157,24 +151,34 @@ struct Nearest {
     btVector3 bestPoint{0, 0, 0};
 };
 
+// The probe's bounds about its centre, as far as a candidate's bounds are grown for it.
+btVector3 reachOf(const StartProbe& probe) { return (probe.high - probe.low) * 0.5f; }
+
+// A ray met by each collider in the index its path crosses, nearest bounds first, until the
+// nearest hit lies before the next collider's bounds.
 struct RayHit final : btCollisionWorld::RayResultCallback {
     RayHit(LayerMask wanted, const btConvexShape& startProbe, const btVector3& start, const btVector3& end)
         : nearest(wanted), probe(startProbe, btTransform(btQuaternion::getIdentity(), start)), from(start), to(end) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectTag* tag = tagOf(proxy);
-        return tag && nearest.wanted(*tag);
+    void run(CastIndex& index) {
+        const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
+        for (const CastIndex::Candidate& candidate : index.along(from, to, reachOf(probe))) {
+            if (candidate.entry > nearest.closest) break;
+            const CastPart& at = *candidate.part;
+            const ObjectTag* tag = tagOf(at.object);
+            if (!tag || !nearest.wanted(*tag) || !onLayers(*at.collider, nearest.layers)) continue;
+            part = &at;
+            btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(at.object), at.collider->shape.get(),
+                                            at.pose, *this);
+        }
     }
-    // Bullet passes the outer object and, for a compound, the child's index.
+
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const btScalar fraction = result.m_hitFraction;
-        ColliderRecord* collider =
-            colliderAt(result.m_collisionObject, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1);
-        if (!nearest.closer(collider, fraction) || probe.inside(*collider->shape, worldPose(*collider))) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        nearest.take(*collider, fraction, normal, from.lerp(to, fraction));
+        ColliderRecord& collider = *part->collider;
+        if (!nearest.closer(&collider, fraction) || probe.inside(*collider.shape, part->pose)) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal : part->pose.getBasis() * result.m_hitNormalLocal;
+        nearest.take(collider, fraction, normal, from.lerp(to, fraction));
         m_closestHitFraction = fraction;
         return fraction;
     }
@@ -182,6 +186,7 @@ struct RayHit final : btCollisionWorld::RayResultCallback {
     Nearest nearest;
     StartProbe probe;
     btVector3 from, to;
+    const CastPart* part = nullptr;  // the one being tested
 };
 
 // A convex probe swept through the broadphase as Bullet's own sweep test does (the same
@@ -209,6 +214,17 @@ public:
         btVector3 low, high;
         probe.shape.calculateTemporalAabb(turnOnly, btVector3(0, 0, 0), angular, 1.0f, low, high);
         broadphase.rayTest(from.getOrigin(), to.getOrigin(), *this, low, high);
+    }
+
+    // The same sweep over the colliders in the index its path crosses, nearest bounds first,
+    // until the nearest hit lies before the next collider's bounds.
+    void run(CastIndex& index) {
+        for (const CastIndex::Candidate& candidate : index.along(from.getOrigin(), to.getOrigin(), reachOf(probe))) {
+            if (candidate.entry > nearest.closest) break;
+            const CastPart& part = *candidate.part;
+            const ObjectTag* tag = tagOf(part.object);
+            if (tag && wanted(*tag)) sweepPart(*part.object, *part.collider, part.pose);
+        }
     }
 
     Nearest nearest;
@@ -314,6 +330,54 @@ bool within(const btConvexShape& a, const btTransform& whereA, const btConvexSha
     return !closest.m_hasResult || closest.m_distance < reach;
 }
 
+namespace {
+
+// Whether an object joining or leaving changes what the casts can meet: a body with no solid
+// collider (a placeholder) cannot be met.
+bool castsMeet(const btCollisionObject& object) {
+    const ObjectTag* tag = tagOf(&object);
+    return !tag || !tag->placeholder;
+}
+
+}  // namespace
+
+void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    if (castsMeet(*object)) ++memberships;
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    if (castsMeet(*object)) ++memberships;
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    if (castsMeet(*body)) ++memberships;
+    btDiscreteDynamicsWorld::addRigidBody(body);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    if (castsMeet(*body)) ++memberships;
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    if (castsMeet(*body)) ++memberships;
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void DynamicsWorld::internalSingleStepSimulation(btScalar seconds) {
+    ++steps;
+    btDiscreteDynamicsWorld::internalSingleStepSimulation(seconds);
+}
+
+CastIndex& Physics::Impl::castsReady() {
+    sync();
+    const CastIndexStamp now{dynamics.memberships, Transform::watchedChangeCount(), Transform::changeCount(), dynamics.steps};
+    castIndex.refresh(now, activeBodies, ownObjects);
+    return castIndex;
+}
+
 btVector3 Physics::Impl::clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to) {
     if (body.ccdRadius <= 0.0f || from.distance2(to) <= body.ccdRadius * body.ccdRadius) return to;
     const btSphereShape probe(body.ccdRadius);
@@ -327,12 +391,12 @@ std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direc
                                            LayerMask layers) {
     const float length = std::min(maxDistance, kMaxCastDistance);
     if (!(length > 0.0f) || glm::length(direction) < 1e-6f) return std::nullopt;
-    impl_->sync();
+    CastIndex& index = impl_->castsReady();
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + glm::normalize(direction) * length);
     const btSphereShape probe(kPointProbeRadius);
     RayHit result(layers, probe, from, to);
-    impl_->dynamics.rayTest(from, to, result);
+    result.run(index);
     return hitFor(result.nearest.best, result.nearest.closest, length, result.nearest.bestPoint, result.nearest.bestNormal);
 }
 
@@ -341,11 +405,11 @@ std::optional<RaycastHit> Physics::sphereCast(const Vec3& origin, float radius, 
     if (!(radius > 0.0f)) return raycast(origin, direction, maxDistance, layers);
     const float length = std::min(maxDistance, kMaxCastDistance);
     if (!(length > 0.0f) || glm::length(direction) < 1e-6f) return std::nullopt;
-    impl_->sync();
+    CastIndex& index = impl_->castsReady();
     const btSphereShape probe(radius);
     Sweep sweep(layers, probe, btTransform(btQuaternion::getIdentity(), toBt(origin)),
                 btTransform(btQuaternion::getIdentity(), toBt(origin + glm::normalize(direction) * length)));
-    sweep.run(impl_->broadphase);
+    sweep.run(index);
     const Nearest& n = sweep.nearest;
     return hitFor(n.best, n.closest, length, n.bestPoint, n.bestNormal);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/CastIndex.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics.h"
@@ -128,10 +129,20 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    // --- for the casts' index (PhysicsCasts.cpp): Bullet's own calls, counted
+    void addCollisionObject(btCollisionObject* object, int group = btBroadphaseProxy::StaticFilter,
+                            int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+    std::uint64_t memberships = 0;  // objects that joined or left
+    std::uint64_t steps = 0;        // steps run
 
 protected:
     void createPredictiveContacts(btScalar) override {}
     void updateActivationState(btScalar) override {}
+    void internalSingleStepSimulation(btScalar seconds) override;
 };
 
 struct Physics::Impl {
@@ -197,6 +208,10 @@ struct Physics::Impl {
     btVector3 clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to);
     void collectContacts();
     void addTouch(const ColliderRecord& a, const ColliderRecord& b, const btManifoldPoint* point);
+
+    // --- casts (PhysicsCasts.cpp): the Bullet poses synced and the index brought up to them
+    CastIndex castIndex;
+    CastIndex& castsReady();
 };
 
 }  // namespace engine

@@ -1,0 +1,192 @@
+#include "platform/physics/CastIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/PhysicsImpl.h"
+
+namespace engine {
+namespace {
+
+constexpr btScalar kCellSize = 8.0f;  // m: a grid cell's side, unless the statics spread too far for
+constexpr int kMaxCellsAcross = 64;   // cells along x or z at most
+// Room kept for a match's colliders, so that laying the index again in play does not allocate.
+constexpr std::size_t kPartsKept = 2048;
+constexpr std::size_t kCellEntriesKept = 4 * kPartsKept;
+
+// The part's shape where its object stands now.
+void pose(CastPart& part) {
+    const ColliderRecord& collider = *part.collider;
+    if (part.child >= 0) {
+        const auto& compound = *static_cast<const btCompoundShape*>(part.object->getCollisionShape());
+        part.pose = part.object->getWorldTransform() * compound.getChildTransform(part.child);
+    } else {
+        part.pose = part.object->getWorldTransform();
+    }
+    collider.shape->getAabb(part.pose, part.low, part.high);
+}
+
+CastPart partFor(ColliderRecord& collider, const btCollisionObject& object, int child) {
+    CastPart part;
+    part.collider = &collider;
+    part.object = &object;
+    part.child = child;
+    pose(part);
+    return part;
+}
+
+int compoundRevision(const CastPart& part) {
+    if (part.child < 0) return 0;
+    return static_cast<const btCompoundShape*>(part.object->getCollisionShape())->getUpdateRevision();
+}
+
+}  // namespace
+
+CastIndex::CastIndex() {
+    still_.reserve(kPartsKept);
+    moving_.reserve(kPartsKept);
+    posedFrom_.reserve(kPartsKept);
+    posedRevision_.reserve(kPartsKept);
+    seen_.reserve(kPartsKept);
+    found_.reserve(2 * kPartsKept);
+    cellStart_.reserve(kMaxCellsAcross * kMaxCellsAcross + 1);
+    filling_.reserve(kMaxCellsAcross * kMaxCellsAcross);
+    cellParts_.reserve(kCellEntriesKept);
+}
+
+void CastIndex::refresh(const CastIndexStamp& now, const std::vector<BodyRecord*>& bodies,
+                        const std::vector<ColliderRecord*>& ownObjects) {
+    if (!laid_ || now.memberships != stamp_.memberships || now.staticMoves != stamp_.staticMoves)
+        rebuild(bodies, ownObjects);
+    else if (now.moves != stamp_.moves || now.steps != stamp_.steps)
+        repose();
+    stamp_ = now;
+}
+
+void CastIndex::rebuild(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& ownObjects) {
+    still_.clear();
+    moving_.clear();
+    for (const BodyRecord* body : bodies) {
+        if (!body->inWorld || !body->compound) continue;
+        for (ColliderRecord* solid : body->solids) moving_.push_back(partFor(*solid, *body->body, solid->childIndex));
+    }
+    for (ColliderRecord* collider : ownObjects) {
+        std::vector<CastPart>& list = collider->inMoving || collider->owner ? moving_ : still_;
+        list.push_back(partFor(*collider, *collider->object, -1));
+    }
+    posedFrom_.clear();
+    posedRevision_.clear();
+    for (const CastPart& part : moving_) {
+        posedFrom_.push_back(part.object->getWorldTransform());
+        posedRevision_.push_back(compoundRevision(part));
+    }
+    layGrid();
+    laid_ = true;
+}
+
+void CastIndex::repose() {
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        CastPart& part = moving_[i];
+        const btTransform& where = part.object->getWorldTransform();
+        const int revision = compoundRevision(part);
+        if (where == posedFrom_[i] && revision == posedRevision_[i]) continue;
+        pose(part);
+        posedFrom_[i] = where;
+        posedRevision_[i] = revision;
+    }
+}
+
+void CastIndex::layGrid() {
+    btVector3 low(0, 0, 0), high(0, 0, 0);
+    if (!still_.empty()) {
+        low = still_.front().low;
+        high = still_.front().high;
+    }
+    for (const CastPart& part : still_) {
+        low.setMin(part.low);
+        high.setMax(part.high);
+    }
+    cellSize_ = std::max({kCellSize, (high.x() - low.x()) / kMaxCellsAcross, (high.z() - low.z()) / kMaxCellsAcross});
+    gridLowX_ = low.x();
+    gridLowZ_ = low.z();
+    columns_ = std::clamp(static_cast<int>(std::ceil((high.x() - low.x()) / cellSize_)), 1, kMaxCellsAcross);
+    rows_ = std::clamp(static_cast<int>(std::ceil((high.z() - low.z()) / cellSize_)), 1, kMaxCellsAcross);
+    // Counted, then placed: each cell's parts lie together, in the order of the statics.
+    cellStart_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
+    const auto eachCell = [this](const CastPart& part, auto&& visit) {
+        const Cells cells = cellsOver(part.low, part.high);
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row)
+            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) visit(row * columns_ + column);
+    };
+    for (const CastPart& part : still_) eachCell(part, [this](int cell) { ++cellStart_[static_cast<std::size_t>(cell) + 1]; });
+    for (std::size_t cell = 1; cell < cellStart_.size(); ++cell) cellStart_[cell] += cellStart_[cell - 1];
+    cellParts_.assign(cellStart_.back(), 0);
+    filling_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (std::uint32_t i = 0; i < still_.size(); ++i)
+        eachCell(still_[i], [this, i](int cell) { cellParts_[filling_[static_cast<std::size_t>(cell)]++] = i; });
+    seen_.assign(still_.size(), 0);
+    search_ = 0;
+}
+
+CastIndex::Cells CastIndex::cellsOver(const btVector3& low, const btVector3& high) const {
+    const auto cell = [this](btScalar at, btScalar from, int count) {
+        const btScalar index = std::floor((at - from) / cellSize_);
+        return static_cast<int>(std::clamp(index, btScalar(0), static_cast<btScalar>(count - 1)));
+    };
+    return {cell(low.x(), gridLowX_, columns_), cell(high.x(), gridLowX_, columns_), cell(low.z(), gridLowZ_, rows_),
+            cell(high.z(), gridLowZ_, rows_)};
+}
+
+const std::vector<CastIndex::Candidate>& CastIndex::along(const btVector3& from, const btVector3& to,
+                                                          const btVector3& grow) {
+    found_.clear();
+    Segment segment{from, to - from, grow, from, from};
+    segment.low.setMin(to);
+    segment.high.setMax(to);
+    segment.low -= grow;
+    segment.high += grow;
+    for (const CastPart& part : moving_) consider(part, segment);
+    if (!still_.empty()) {
+        if (++search_ == 0) {  // the marks wrapped: none of them may pass for this search's
+            std::fill(seen_.begin(), seen_.end(), 0);
+            search_ = 1;
+        }
+        const Cells cells = cellsOver(segment.low, segment.high);
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row)
+            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+                const std::size_t cell = static_cast<std::size_t>(row * columns_ + column);
+                for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+                    const std::uint32_t i = cellParts_[k];
+                    if (seen_[i] == search_) continue;
+                    seen_[i] = search_;
+                    consider(still_[i], segment);
+                }
+            }
+    }
+    std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) { return a.entry < b.entry; });
+    return found_;
+}
+
+// Bounds apart from the segment's own are left at once; the rest go through the slab test,
+// which tells where the segment enters the grown bounds, if it meets them at all.
+void CastIndex::consider(const CastPart& part, const Segment& segment) {
+    if (!TestAabbAgainstAabb2(part.low, part.high, segment.low, segment.high)) return;
+    const btVector3& from = segment.from;
+    btScalar enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar low = part.low[axis] - segment.grow[axis], high = part.high[axis] + segment.grow[axis];
+        if (segment.path[axis] == 0.0f) {
+            if (from[axis] < low || from[axis] > high) return;
+            continue;
+        }
+        const btScalar inverse = 1.0f / segment.path[axis];
+        btScalar near = (low - from[axis]) * inverse, far = (high - from[axis]) * inverse;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return;
+    }
+    found_.push_back({&part, enter});
+}
+
+}  // namespace engine

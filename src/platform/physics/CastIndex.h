@@ -1,0 +1,89 @@
+#pragma once
+// Where the casts look: every collider a cast can meet, posed where its Bullet object is now,
+// kept between casts. The static ones sit in a grid over the ground plane (they move only by
+// hand, and then the index is laid anew), the moving ones (body parts, colliders following a
+// body) in a list whose poses are read again whenever a transform moved or a step ran. Only
+// the physics sources include this.
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// One collider as the casts see it: its record, the Bullet object holding it (a body's for a
+// part of its compound), and its shape's pose and bounds in the world.
+struct CastPart {
+    ColliderRecord* collider = nullptr;
+    const btCollisionObject* object = nullptr;
+    int child = -1;  // its index in the body's compound, or -1 for an object of its own
+    btTransform pose;
+    btVector3 low, high;
+};
+
+// What the index was last laid or posed for; a reading that differs says what to redo.
+struct CastIndexStamp {
+    std::uint64_t memberships = 0;   // objects joined or left the Bullet world
+    std::uint64_t staticMoves = 0;   // Transform::watchedChangeCount(): a static collider moved
+    std::uint64_t moves = 0;         // Transform::changeCount(): anything moved
+    std::uint64_t steps = 0;         // physics steps run
+};
+
+class CastIndex {
+public:
+    CastIndex();
+
+    // Brings the index up to what the Bullet world holds now (its poses already synced).
+    void refresh(const CastIndexStamp& now, const std::vector<BodyRecord*>& bodies,
+                 const std::vector<ColliderRecord*>& ownObjects);
+
+    // The parts whose bounds, grown by `grow` on each axis, the segment from `from` to `to`
+    // crosses, each with the fraction of the segment at which it enters them, nearest first.
+    // The list is the index's own, valid until the next call.
+    struct Candidate {
+        const CastPart* part;
+        btScalar entry;
+    };
+    const std::vector<Candidate>& along(const btVector3& from, const btVector3& to, const btVector3& grow);
+
+private:
+    void rebuild(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& ownObjects);
+    void layGrid();
+    void repose();
+    // A search's segment: its start, its way to the end, how far bounds are grown for it, and
+    // its own bounds so grown.
+    struct Segment {
+        btVector3 from, path, grow, low, high;
+    };
+    void consider(const CastPart& part, const Segment& segment);
+    struct Cells {
+        int firstColumn, lastColumn, firstRow, lastRow;
+    };
+    Cells cellsOver(const btVector3& low, const btVector3& high) const;
+
+    CastIndexStamp stamp_;
+    bool laid_ = false;
+    std::vector<CastPart> still_;   // static colliders, in the grid
+    std::vector<CastPart> moving_;  // body parts and colliders that follow a body
+    // Per moving part, the Bullet pose of its object (and its compound's revision) it was posed from.
+    std::vector<btTransform> posedFrom_;
+    std::vector<int> posedRevision_;
+
+    // The grid: square cells of cellSize_ m over x and z from the statics' lowest corner, each
+    // cell's parts in cellParts_ from cellStart_[cell] to cellStart_[cell + 1].
+    btScalar cellSize_ = 1, gridLowX_ = 0, gridLowZ_ = 0;
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::uint32_t> cellParts_;
+    std::vector<std::uint32_t> filling_;  // while laying the grid, where each cell's next part goes
+    std::vector<std::uint32_t> seen_;  // per static part, the last search that looked at it
+    std::uint32_t search_ = 0;
+
+    std::vector<Candidate> found_;
+};
+
+}  // namespace engine
