@@ -47,6 +47,7 @@ CastIndex::CastIndex() {
     moving_.reserve(kPartsKept);
     posedFrom_.reserve(kPartsKept);
     posedRevision_.reserve(kPartsKept);
+    byX_.reserve(kPartsKept);
     seen_.reserve(kPartsKept);
     found_.reserve(2 * kPartsKept);
     cellStart_.reserve(kMaxCellsAcross * kMaxCellsAcross + 1);
@@ -80,11 +81,27 @@ void CastIndex::rebuild(const std::vector<BodyRecord*>& bodies, const std::vecto
         posedFrom_.push_back(part.object->getWorldTransform());
         posedRevision_.push_back(compoundRevision(part));
     }
+    byX_.clear();
+    for (std::uint32_t i = 0; i < moving_.size(); ++i) byX_.push_back({0, i});
+    sortByX();
     layGrid();
     laid_ = true;
 }
 
+// The parts hardly change places between two sortings: an insertion sort is a walk along them.
+void CastIndex::sortByX() {
+    widestX_ = 0;
+    for (ByX& entry : byX_) {
+        const CastPart& part = moving_[entry.part];
+        entry.lowX = part.low.x();
+        widestX_ = std::max(widestX_, part.high.x() - part.low.x());
+    }
+    for (std::size_t i = 1; i < byX_.size(); ++i)
+        for (std::size_t j = i; j > 0 && byX_[j].lowX < byX_[j - 1].lowX; --j) std::swap(byX_[j], byX_[j - 1]);
+}
+
 void CastIndex::repose() {
+    bool moved = false;
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         CastPart& part = moving_[i];
         const btTransform& where = part.object->getWorldTransform();
@@ -93,7 +110,9 @@ void CastIndex::repose() {
         pose(part);
         posedFrom_[i] = where;
         posedRevision_[i] = revision;
+        moved = true;
     }
+    if (moved) sortByX();
 }
 
 void CastIndex::layGrid() {
@@ -145,7 +164,10 @@ const std::vector<CastIndex::Candidate>& CastIndex::along(const btVector3& from,
     segment.high.setMax(to);
     segment.low -= grow;
     segment.high += grow;
-    for (const CastPart& part : moving_) consider(part, segment);
+    // A part whose low x lies below the segment's by more than the widest part cannot reach it.
+    const auto first = std::lower_bound(byX_.begin(), byX_.end(), segment.low.x() - widestX_,
+                                        [](const ByX& entry, btScalar x) { return entry.lowX < x; });
+    for (auto at = first; at != byX_.end() && at->lowX <= segment.high.x(); ++at) consider(moving_[at->part], segment);
     if (!still_.empty()) {
         if (++search_ == 0) {  // the marks wrapped: none of them may pass for this search's
             std::fill(seen_.begin(), seen_.end(), 0);

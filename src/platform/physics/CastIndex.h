@@ -72,6 +72,15 @@ private:
     // Per moving part, the Bullet pose of its object (and its compound's revision) it was posed from.
     std::vector<btTransform> posedFrom_;
     std::vector<int> posedRevision_;
+    // The moving parts by the low x of their bounds, and the widest of them along x: a search
+    // looks only at those whose low x lies within its reach.
+    struct ByX {
+        btScalar lowX;
+        std::uint32_t part;
+    };
+    std::vector<ByX> byX_;
+    btScalar widestX_ = 0;
+    void sortByX();
 
     // The grid: square cells of cellSize_ m over x and z from the statics' lowest corner, each
     // cell's parts in cellParts_ from cellStart_[cell] to cellStart_[cell + 1].
