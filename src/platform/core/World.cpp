@@ -29,6 +29,8 @@ World::World(WorldOptions options) : random_(options.seed), prefs_(std::make_uni
     device_.attachLog(&log_);
     pendingStart_.reserve(kStartsKept);
     starting_.reserve(kStartsKept);
+    retiringComponents_.reserve(kStartsKept);
+    retiringObjects_.reserve(kStartsKept);
     calls_.reserve(kCallsKept);
     freeCalls_.reserve(kCallsKept);
     dueHeap_.reserve(kCallsKept);

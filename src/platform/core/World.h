@@ -251,6 +251,9 @@ private:
     FrameWalk walk_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> starting_;  // the pass of starts being run
+    // While objects retire, their components and themselves, by address.
+    std::vector<const Component*> retiringComponents_;
+    std::vector<const GameObject*> retiringObjects_;
     int deferDepth_ = 0;
     std::vector<Component*> deferred_;
     std::vector<Handle<GameObject>> destroyQueue_;

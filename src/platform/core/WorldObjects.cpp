@@ -1,5 +1,7 @@
 // Object lifetime: creation, templates, activation and the callbacks it delivers, and
 // destruction at the end of the frame.
+#include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "platform/core/Component.h"
@@ -230,6 +232,7 @@ void World::destroyNow(GameObject& object) {
 }
 
 void World::retireObjects(const std::vector<GameObject*>& objects) {
+    retiringComponents_.clear();
     for (GameObject* o : objects) {
         forEachSystem([o](WorldSystem& system) { system.objectDestroyed(*o); });
         for (const auto& c : o->components_) {
@@ -239,17 +242,26 @@ void World::retireObjects(const std::vector<GameObject*>& objects) {
             component.destroyed_ = true;
             component.life_.reset();
             std::erase(pendingStart_, &component);
+            retiringComponents_.push_back(&component);
         }
         o->life_.reset();
     }
-    // Drop the freed components from the frame's lists while they can still be read, then the objects.
-    const auto freed = [](const Component* c) { return c->destroyed_; };
+    // Drop the freed components from the frame's lists while they can still be read, then the
+    // objects. They are told by address: the thousands that stay are not read through.
+    std::sort(retiringComponents_.begin(), retiringComponents_.end(), std::less<>());
+    const auto freed = [this](const Component* c) {
+        return std::binary_search(retiringComponents_.begin(), retiringComponents_.end(), c, std::less<>());
+    };
     std::erase_if(components_, freed);
     std::erase_if(fixedUpdaters_, freed);
     std::erase_if(updaters_, freed);
     std::erase_if(lateUpdaters_, freed);
+    retiringObjects_.assign(objects.begin(), objects.end());
+    std::sort(retiringObjects_.begin(), retiringObjects_.end(), std::less<>());
     for (GameObject* o : objects) o->retired_ = true;
-    std::erase_if(objects_, [](const auto& o) { return o->retired_; });
+    std::erase_if(objects_, [this](const auto& o) {
+        return std::binary_search(retiringObjects_.begin(), retiringObjects_.end(), o.get(), std::less<>());
+    });
 }
 
 }  // namespace engine
