@@ -53,11 +53,11 @@ std::optional<RoundCore> roundCore(const btConvexShape& collider, const btTransf
 }
 
 // How a sphere lies against a sphere or a capsule, worked out directly: apart, overlapping, or
-// too near touching (or centred on the other's core) to tell without the exact test.
+// too near touching to tell without the exact test.
 enum class Overlap { Apart, Inside, Unsure };
 
 Overlap sphereAgainst(const btConvexShape& collider, const btTransform& pose, const btVector3& centre, btScalar radius) {
-    // m: nearer the boundary than this, or a centre this near the other's core, goes to the exact test
+    // m: nearer the boundary than this goes to the exact test
     constexpr btScalar kClearance = 1.0e-3f;
     const std::optional<RoundCore> core = roundCore(collider, pose);
     if (!core) return Overlap::Unsure;
@@ -67,7 +67,6 @@ Overlap sphereAgainst(const btConvexShape& collider, const btTransform& pose, co
     const btVector3 nearest = core->a + axis * t;
     const btScalar reach = radius + core->radius;
     const btScalar apart = nearest.distance(centre);
-    if (apart < kClearance) return Overlap::Unsure;
     if (apart < reach - kClearance) return Overlap::Inside;
     if (apart > reach + kClearance) return Overlap::Apart;
     return Overlap::Unsure;
@@ -97,6 +96,26 @@ double segmentsApart(const btVector3& p0, const btVector3& p1, const btVector3& 
         t = std::clamp(f / e, 0.0, 1.0);
     }
     return glm::length(start + d1 * s - (other + d2 * t));
+}
+
+// Whether a sphere of `radius` m (0 for a ray's point) going from `start` to `end` comes within
+// touching of a collider at `pose`. The exact sweep reports a touch only there, so a collider
+// out of reach of the stretch before the nearest hit so far could not come nearer.
+bool reaches(btScalar radius, const btVector3& start, const btVector3& end, const btConvexShape& collider,
+             const btTransform& pose) {
+    // m: well beyond the exact sweep's touching tolerance (a millimetre) and its numerical noise
+    constexpr btScalar kReachSlack = 0.01f;
+    const btScalar reach = radius + kReachSlack;
+    btVector3 stretchLow = start, stretchHigh = start;
+    stretchLow.setMin(end);
+    stretchHigh.setMax(end);
+    stretchLow -= btVector3(reach, reach, reach);
+    stretchHigh += btVector3(reach, reach, reach);
+    btVector3 colliderLow, colliderHigh;
+    collider.getAabb(pose, colliderLow, colliderHigh);
+    if (!TestAabbAgainstAabb2(stretchLow, stretchHigh, colliderLow, colliderHigh)) return false;
+    const std::optional<RoundCore> core = roundCore(collider, pose);
+    return !core || segmentsApart(start, end, core->a, core->b) <= reach + core->radius;
 }
 
 // The cast's start: a small sphere for a ray, the swept sphere itself for a sphere cast.
@@ -167,6 +186,7 @@ struct RayHit final : btCollisionWorld::RayResultCallback {
             const CastPart& at = *candidate.part;
             const ObjectTag* tag = tagOf(at.object);
             if (!tag || !nearest.wanted(*tag) || !onLayers(*at.collider, nearest.layers)) continue;
+            if (!reaches(0.0f, from, from.lerp(to, nearest.closest), *at.collider->shape, at.pose)) continue;
             part = &at;
             btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(at.object), at.collider->shape.get(),
                                             at.pose, *this);
@@ -276,29 +296,13 @@ private:
                                             collider.shape.get(), pose, hit, 0.0f);
     }
 
-    // Whether the stretch of the path before the nearest hit so far comes within touching of
-    // a collider at `pose`. The exact sweep reports a touch only there, so a part out of reach
-    // could not come nearer and is left unswept.
     bool canReach(const btConvexShape& collider, const btTransform& pose) const {
         if (probe.shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) return true;
         const btScalar radius = static_cast<const btSphereShape&>(probe.shape).getRadius();
         const btVector3 start = from.getOrigin();
-        const btVector3 end = start.lerp(to.getOrigin(), nearest.closest);
-        const btScalar reach = radius + kReachSlack;
-        btVector3 stretchLow = start, stretchHigh = start;
-        stretchLow.setMin(end);
-        stretchHigh.setMax(end);
-        stretchLow -= btVector3(reach, reach, reach);
-        stretchHigh += btVector3(reach, reach, reach);
-        btVector3 colliderLow, colliderHigh;
-        collider.getAabb(pose, colliderLow, colliderHigh);
-        if (!TestAabbAgainstAabb2(stretchLow, stretchHigh, colliderLow, colliderHigh)) return false;
-        const std::optional<RoundCore> core = roundCore(collider, pose);
-        return !core || segmentsApart(start, end, core->a, core->b) <= reach + core->radius;
+        return reaches(radius, start, start.lerp(to.getOrigin(), nearest.closest), collider, pose);
     }
 
-    // m: well beyond the exact sweep's touching tolerance (a millimetre) and its numerical noise
-    static constexpr btScalar kReachSlack = 0.01f;
     StartProbe probe;
     btTransform from, to;
 };
