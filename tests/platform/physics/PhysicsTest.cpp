@@ -417,6 +417,61 @@ TEST(Physics, TriggersTouchWhatLiesWithinACentimetreWhateverTheShapes) {
     }
 }
 
+// A wall 10 m down a ray along +z and a ship 20 m down it: between two casts one thing changes,
+// with no step in between, and the second cast sees the world as it is then. The first cast
+// comes before the change, so whatever the casts keep between them is already made.
+TEST(Physics, EachCastSeesWhatChangedSinceTheLastOne) {
+    struct Case {
+        const char* what;
+        void (*change)(World&, GameObject& wall, GameObject& ship);
+        const char* met;
+    };
+    const Case cases[] = {
+        {"the wall's collider switched off", [](World&, GameObject& w, GameObject&) { w.getComponent<BoxCollider>()->setEnabled(false); }, "casco"},
+        {"the wall switched off", [](World&, GameObject& w, GameObject&) { w.setActive(false); }, "casco"},
+        {"the wall destroyed", [](World& world, GameObject& w, GameObject&) { world.destroy(w); world.step(); }, "casco"},
+        {"the wall moved aside", [](World&, GameObject& w, GameObject&) { w.transform().setPosition({10.0f, 0.0f, 10.0f}); }, "casco"},
+        {"the wall grown wider", [](World&, GameObject& w, GameObject&) {
+             w.transform().setPosition({4.0f, 0.0f, 10.0f});
+             w.getComponent<BoxCollider>()->setSize({10.0f, 2.0f, 2.0f});
+         }, "muro"},
+        {"the wall put on a layer the ray leaves out", [](World&, GameObject& w, GameObject&) { w.setLayer(engine::kIgnoreCastLayer); }, "casco"},
+        {"a new wall nearer", [](World& world, GameObject&, GameObject&) { makeBox(world, "valla", {0.0f, 0.0f, 5.0f}, Vec3(2.0f)); }, "valla"},
+        {"a far wall beyond a spread of others, the near one gone", [](World& world, GameObject& w, GameObject&) {
+             for (float x : {-900.0f, 900.0f}) makeBox(world, "lejos", {x, 0.0f, 900.0f}, Vec3(2.0f));
+             makeBox(world, "al fondo", {0.0f, 0.0f, 800.0f}, Vec3(2.0f));
+             w.setActive(false);
+         }, "casco"},
+        {"the ship sailed in front of the wall", [](World&, GameObject&, GameObject& s) { s.transform().setPosition({0.0f, 0.0f, 5.0f}); }, "casco"},
+        {"the ship's hull moved aside against the ship", [](World&, GameObject& w, GameObject& s) {
+             w.setActive(false);
+             s.transform().children().front()->setLocalPosition({10.0f, 0.0f, 0.0f});
+         }, "nothing"},
+        {"the ship's body switched off: its hull stays, as a static collider", [](World&, GameObject& w, GameObject& s) {
+             w.setActive(false);
+             s.getComponent<Rigidbody>()->setEnabled(false);
+         }, "casco"},
+        {"a bow on the ship, ahead of the wall", [](World& world, GameObject&, GameObject& s) {
+             GameObject& bow = world.createObject("proa", &s.transform());
+             bow.transform().setLocalPosition({0.0f, 0.0f, -15.0f});
+             bow.addComponent<SphereCollider>().setRadius(1.0f);
+         }, "proa"},
+    };
+    for (const Case& c : cases) {
+        World world;
+        GameObject& wall = makeBox(world, "muro", {0.0f, 0.0f, 10.0f}, Vec3(2.0f));
+        GameObject& ship = makeShip(world, "barco", {0.0f, 0.0f, 20.0f});
+        fixtures::avanzarFrames(world, 2);
+        Physics& physics = world.system<Physics>();
+        const auto met = [&](const auto& hit) { return hit ? hit->name() : std::string("nothing"); };
+        ASSERT_EQ(met(physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 2000.0f)), "muro") << c.what;
+        ASSERT_EQ(met(physics.sphereCast(Vec3(0.0f), 0.25f, {0.0f, 0.0f, 1.0f}, 2000.0f)), "muro") << c.what;
+        c.change(world, wall, ship);
+        EXPECT_EQ(met(physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 2000.0f)), c.met) << c.what << " (ray)";
+        EXPECT_EQ(met(physics.sphereCast(Vec3(0.0f), 0.25f, {0.0f, 0.0f, 1.0f}, 2000.0f)), c.met) << c.what << " (sphere)";
+    }
+}
+
 TEST(Physics, AStaticColliderMovedThroughItsParentsIsWhereCastsAndTriggersFindIt) {
     World world;
     std::vector<std::string> lines;
