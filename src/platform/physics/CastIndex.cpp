@@ -56,36 +56,41 @@ CastIndex::CastIndex() {
 }
 
 void CastIndex::refresh(const CastIndexStamp& now, const std::vector<BodyRecord*>& bodies,
-                        const std::vector<ColliderRecord*>& ownObjects) {
-    if (!laid_ || now.memberships != stamp_.memberships || now.staticMoves != stamp_.staticMoves)
-        rebuild(bodies, ownObjects);
+                        const std::vector<ColliderRecord*>& ownObjects, const std::vector<ColliderRecord*>& moving) {
+    const bool stillChanged =
+        !laid_ || now.stillMemberships != stamp_.stillMemberships || now.staticMoves != stamp_.staticMoves;
+    if (stillChanged) gatherStill(ownObjects);
+    if (stillChanged || now.memberships != stamp_.memberships)
+        gatherMoving(bodies, moving);
     else if (now.moves != stamp_.moves || now.steps != stamp_.steps)
         repose();
     stamp_ = now;
+    laid_ = true;
 }
 
-void CastIndex::rebuild(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& ownObjects) {
+void CastIndex::gatherStill(const std::vector<ColliderRecord*>& ownObjects) {
     still_.clear();
+    for (ColliderRecord* collider : ownObjects)
+        if (!collider->inMoving && !collider->owner) still_.push_back(partFor(*collider, *collider->object, -1));
+    layGrid();
+}
+
+void CastIndex::gatherMoving(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& moving) {
     moving_.clear();
     for (const BodyRecord* body : bodies) {
         if (!body->inWorld || !body->compound) continue;
         for (ColliderRecord* solid : body->solids) moving_.push_back(partFor(*solid, *body->body, solid->childIndex));
     }
-    for (ColliderRecord* collider : ownObjects) {
-        std::vector<CastPart>& list = collider->inMoving || collider->owner ? moving_ : still_;
-        list.push_back(partFor(*collider, *collider->object, -1));
-    }
+    for (ColliderRecord* collider : moving) moving_.push_back(partFor(*collider, *collider->object, -1));
     posedFrom_.clear();
     posedRevision_.clear();
-    for (const CastPart& part : moving_) {
-        posedFrom_.push_back(part.object->getWorldTransform());
-        posedRevision_.push_back(compoundRevision(part));
-    }
     byX_.clear();
-    for (std::uint32_t i = 0; i < moving_.size(); ++i) byX_.push_back({0, i});
+    for (std::uint32_t i = 0; i < moving_.size(); ++i) {
+        posedFrom_.push_back(moving_[i].object->getWorldTransform());
+        posedRevision_.push_back(compoundRevision(moving_[i]));
+        byX_.push_back({0, i});
+    }
     sortByX();
-    layGrid();
-    laid_ = true;
 }
 
 // The parts hardly change places between two sortings: an insertion sort is a walk along them.

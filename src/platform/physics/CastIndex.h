@@ -27,19 +27,21 @@ struct CastPart {
 
 // What the index was last laid or posed for; a reading that differs says what to redo.
 struct CastIndexStamp {
-    std::uint64_t memberships = 0;   // objects joined or left the Bullet world
-    std::uint64_t staticMoves = 0;   // Transform::watchedChangeCount(): a static collider moved
-    std::uint64_t moves = 0;         // Transform::changeCount(): anything moved
-    std::uint64_t steps = 0;         // physics steps run
+    std::uint64_t stillMemberships = 0;  // static colliders of their own joined or left the Bullet world
+    std::uint64_t staticMoves = 0;       // Transform::watchedChangeCount(): a static collider moved
+    std::uint64_t memberships = 0;       // other colliders joined or left
+    std::uint64_t moves = 0;             // Transform::changeCount(): anything moved
+    std::uint64_t steps = 0;             // physics steps run
 };
 
 class CastIndex {
 public:
     CastIndex();
 
-    // Brings the index up to what the Bullet world holds now (its poses already synced).
+    // Brings the index up to what the Bullet world holds now (its poses already synced): the
+    // enabled bodies, the colliders placed as objects of their own, and those of them that move.
     void refresh(const CastIndexStamp& now, const std::vector<BodyRecord*>& bodies,
-                 const std::vector<ColliderRecord*>& ownObjects);
+                 const std::vector<ColliderRecord*>& ownObjects, const std::vector<ColliderRecord*>& moving);
 
     // The parts whose bounds, grown by `grow` on each axis, the segment from `from` to `to`
     // crosses, each with the fraction of the segment at which it enters them, nearest first.
@@ -51,7 +53,8 @@ public:
     const std::vector<Candidate>& along(const btVector3& from, const btVector3& to, const btVector3& grow);
 
 private:
-    void rebuild(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& ownObjects);
+    void gatherStill(const std::vector<ColliderRecord*>& ownObjects);
+    void gatherMoving(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& moving);
     void layGrid();
     void repose();
     // A search's segment: its start, its way to the end, how far bounds are grown for it, and

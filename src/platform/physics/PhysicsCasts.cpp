@@ -1,5 +1,5 @@
-// Ray and sphere casts, and the sweep that keeps a continuous body from passing through what
-// it meets in one step.
+// Ray and sphere casts through the casts' index, and the sweep that keeps a continuous body
+// from passing through what it meets in one step.
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
@@ -209,10 +209,11 @@ struct RayHit final : btCollisionWorld::RayResultCallback {
     const CastPart* part = nullptr;  // the one being tested
 };
 
-// A convex probe swept through the broadphase as Bullet's own sweep test does (the same
-// bounds, the same order of candidates, the same narrow phase on each), except that a
-// collider the probe overlaps where it starts is left out before its narrow phase: the cast
-// would not report it, and an overlapping pair is the narrow phase's dearest case.
+// A convex probe swept past each candidate collider with Bullet's own narrow phase, the
+// candidates coming from the casts' index (a cast) or from Bullet's broadphase in its own
+// order (the continuous sweep inside the step, where the index is not kept). A collider the
+// probe overlaps where it starts is left out before its narrow phase: the cast would not
+// report it, and an overlapping pair is the narrow phase's dearest case.
 class Sweep : btBroadphaseRayCallback {
 public:
     Sweep(LayerMask layers, const btConvexShape& probeShape, const btTransform& start, const btTransform& end)
@@ -336,37 +337,40 @@ bool within(const btConvexShape& a, const btTransform& whereA, const btConvexSha
 
 namespace {
 
-// Whether an object joining or leaving changes what the casts can meet: a body with no solid
-// collider (a placeholder) cannot be met.
-bool castsMeet(const btCollisionObject& object) {
+// What an object joining or leaving changes for the casts: a static collider of its own is in
+// the index's grid; a body with no solid collider (a placeholder) cannot be met.
+void countMembership(const btCollisionObject& object, std::uint64_t& still, std::uint64_t& moving) {
     const ObjectTag* tag = tagOf(&object);
-    return !tag || !tag->placeholder;
+    if (tag && tag->collider && !tag->collider->owner)
+        ++still;
+    else if (!tag || !tag->placeholder)
+        ++moving;
 }
 
 }  // namespace
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
-    if (castsMeet(*object)) ++memberships;
+    countMembership(*object, stillMemberships, memberships);
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
 }
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
-    if (castsMeet(*object)) ++memberships;
+    countMembership(*object, stillMemberships, memberships);
     btDiscreteDynamicsWorld::removeCollisionObject(object);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body) {
-    if (castsMeet(*body)) ++memberships;
+    countMembership(*body, stillMemberships, memberships);
     btDiscreteDynamicsWorld::addRigidBody(body);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
-    if (castsMeet(*body)) ++memberships;
+    countMembership(*body, stillMemberships, memberships);
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
 }
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
-    if (castsMeet(*body)) ++memberships;
+    countMembership(*body, stillMemberships, memberships);
     btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 
@@ -377,8 +381,9 @@ void DynamicsWorld::internalSingleStepSimulation(btScalar seconds) {
 
 CastIndex& Physics::Impl::castsReady() {
     sync();
-    const CastIndexStamp now{dynamics.memberships, Transform::watchedChangeCount(), Transform::changeCount(), dynamics.steps};
-    castIndex.refresh(now, activeBodies, ownObjects);
+    const CastIndexStamp now{dynamics.stillMemberships, Transform::watchedChangeCount(), dynamics.memberships,
+                             Transform::changeCount(), dynamics.steps};
+    castIndex.refresh(now, activeBodies, ownObjects, moving);
     return castIndex;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the physics sources share: the records behind each Rigidbody and Collider, the tags
-// Bullet's objects carry back to them, and the world's Bullet state. Only Physics.cpp and
-// PhysicsCasts.cpp include this; no other header may expose a Bullet type.
+// Bullet's objects carry back to them, and the world's Bullet state. Only the physics sources
+// include this; no other header but CastIndex.h (the casts' index, held here) may expose a
+// Bullet type.
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -136,7 +137,8 @@ public:
     void addRigidBody(btRigidBody* body) override;
     void addRigidBody(btRigidBody* body, int group, int mask) override;
     void removeRigidBody(btRigidBody* body) override;
-    std::uint64_t memberships = 0;  // objects that joined or left
+    std::uint64_t stillMemberships = 0;  // static colliders of their own that joined or left
+    std::uint64_t memberships = 0;       // other objects the casts can meet that joined or left
     std::uint64_t steps = 0;        // steps run
 
 protected:
