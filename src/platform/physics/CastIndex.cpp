@@ -35,6 +35,16 @@ CastPart partFor(ColliderRecord& collider, const btCollisionObject& object, int 
     return part;
 }
 
+// How far the part's shape reaches from its object's origin, however the object is turned.
+btScalar reachOf(const CastPart& part) {
+    btVector3 centre;
+    btScalar radius;
+    part.collider->shape->getBoundingSphere(centre, radius);
+    if (part.child >= 0)
+        centre = static_cast<const btCompoundShape*>(part.object->getCollisionShape())->getChildTransform(part.child)(centre);
+    return centre.length() + radius;
+}
+
 int compoundRevision(const CastPart& part) {
     if (part.child < 0) return 0;
     return static_cast<const btCompoundShape*>(part.object->getCollisionShape())->getUpdateRevision();
@@ -45,8 +55,6 @@ int compoundRevision(const CastPart& part) {
 CastIndex::CastIndex() {
     still_.reserve(kPartsKept);
     moving_.reserve(kPartsKept);
-    posedFrom_.reserve(kPartsKept);
-    posedRevision_.reserve(kPartsKept);
     byX_.reserve(kPartsKept);
     seen_.reserve(kPartsKept);
     found_.reserve(2 * kPartsKept);
@@ -63,7 +71,7 @@ void CastIndex::refresh(const CastIndexStamp& now, const std::vector<BodyRecord*
     if (stillChanged || now.memberships != stamp_.memberships)
         gatherMoving(bodies, moving);
     else if (now.moves != stamp_.moves || now.steps != stamp_.steps)
-        repose();
+        sortMoving();
     stamp_ = now;
     laid_ = true;
 }
@@ -77,47 +85,52 @@ void CastIndex::gatherStill(const std::vector<ColliderRecord*>& ownObjects) {
 
 void CastIndex::gatherMoving(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& moving) {
     moving_.clear();
+    const auto add = [this](ColliderRecord& collider, const btCollisionObject& object, int child) {
+        Moving entry;
+        entry.part = partFor(collider, object, child);
+        entry.reach = reachOf(entry.part);
+        entry.reachRevision = entry.posedRevision = compoundRevision(entry.part);
+        entry.posedFrom = object.getWorldTransform();
+        moving_.push_back(entry);
+    };
     for (const BodyRecord* body : bodies) {
         if (!body->inWorld || !body->compound) continue;
-        for (ColliderRecord* solid : body->solids) moving_.push_back(partFor(*solid, *body->body, solid->childIndex));
+        for (ColliderRecord* solid : body->solids) add(*solid, *body->body, solid->childIndex);
     }
-    for (ColliderRecord* collider : moving) moving_.push_back(partFor(*collider, *collider->object, -1));
-    posedFrom_.clear();
-    posedRevision_.clear();
+    for (ColliderRecord* collider : moving) add(*collider, *collider->object, -1);
     byX_.clear();
-    for (std::uint32_t i = 0; i < moving_.size(); ++i) {
-        posedFrom_.push_back(moving_[i].object->getWorldTransform());
-        posedRevision_.push_back(compoundRevision(moving_[i]));
-        byX_.push_back({0, i});
-    }
-    sortByX();
+    for (std::uint32_t i = 0; i < moving_.size(); ++i) byX_.push_back({0, i});
+    sortMoving();
 }
 
-// The parts hardly change places between two sortings: an insertion sort is a walk along them.
-void CastIndex::sortByX() {
-    widestX_ = 0;
+// Once per refresh: where each moving part's object is along x, and how far its parts reach
+// (a part moved against its body changes its compound's revision). The parts hardly change
+// places between two refreshes: an insertion sort is a walk along them.
+void CastIndex::sortMoving() {
+    ++refreshes_;
+    farthest_ = 0;
     for (ByX& entry : byX_) {
-        const CastPart& part = moving_[entry.part];
-        entry.lowX = part.low.x();
-        widestX_ = std::max(widestX_, part.high.x() - part.low.x());
+        Moving& moving = moving_[entry.part];
+        entry.x = moving.part.object->getWorldTransform().getOrigin().x();
+        if (const int revision = compoundRevision(moving.part); revision != moving.reachRevision) {
+            moving.reach = reachOf(moving.part);
+            moving.reachRevision = revision;
+        }
+        farthest_ = std::max(farthest_, moving.reach);
     }
     for (std::size_t i = 1; i < byX_.size(); ++i)
-        for (std::size_t j = i; j > 0 && byX_[j].lowX < byX_[j - 1].lowX; --j) std::swap(byX_[j], byX_[j - 1]);
+        for (std::size_t j = i; j > 0 && byX_[j].x < byX_[j - 1].x; --j) std::swap(byX_[j], byX_[j - 1]);
 }
 
-void CastIndex::repose() {
-    bool moved = false;
-    for (std::size_t i = 0; i < moving_.size(); ++i) {
-        CastPart& part = moving_[i];
-        const btTransform& where = part.object->getWorldTransform();
-        const int revision = compoundRevision(part);
-        if (where == posedFrom_[i] && revision == posedRevision_[i]) continue;
-        pose(part);
-        posedFrom_[i] = where;
-        posedRevision_[i] = revision;
-        moved = true;
-    }
-    if (moved) sortByX();
+void CastIndex::posed(Moving& moving) {
+    if (moving.checked == refreshes_) return;
+    moving.checked = refreshes_;
+    const btTransform& where = moving.part.object->getWorldTransform();
+    const int revision = compoundRevision(moving.part);
+    if (where == moving.posedFrom && revision == moving.posedRevision) return;
+    pose(moving.part);
+    moving.posedFrom = where;
+    moving.posedRevision = revision;
 }
 
 void CastIndex::layGrid() {
@@ -169,10 +182,7 @@ const std::vector<CastIndex::Candidate>& CastIndex::along(const btVector3& from,
     segment.high.setMax(to);
     segment.low -= grow;
     segment.high += grow;
-    // A part whose low x lies below the segment's by more than the widest part cannot reach it.
-    const auto first = std::lower_bound(byX_.begin(), byX_.end(), segment.low.x() - widestX_,
-                                        [](const ByX& entry, btScalar x) { return entry.lowX < x; });
-    for (auto at = first; at != byX_.end() && at->lowX <= segment.high.x(); ++at) consider(moving_[at->part], segment);
+    considerMoving(segment);
     if (!still_.empty()) {
         if (++search_ == 0) {  // the marks wrapped: none of them may pass for this search's
             std::fill(seen_.begin(), seen_.end(), 0);
@@ -192,6 +202,20 @@ const std::vector<CastIndex::Candidate>& CastIndex::along(const btVector3& from,
     }
     std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) { return a.entry < b.entry; });
     return found_;
+}
+
+// Only the parts whose objects lie near enough the segment are posed and looked at.
+void CastIndex::considerMoving(const Segment& segment) {
+    const auto first = std::lower_bound(byX_.begin(), byX_.end(), segment.low.x() - farthest_,
+                                        [](const ByX& entry, btScalar x) { return entry.x < x; });
+    for (auto at = first; at != byX_.end() && at->x <= segment.high.x() + farthest_; ++at) {
+        Moving& moving = moving_[at->part];
+        const btVector3 reach(moving.reach, moving.reach, moving.reach);
+        const btVector3& origin = moving.part.object->getWorldTransform().getOrigin();
+        if (!TestAabbAgainstAabb2(origin - reach, origin + reach, segment.low, segment.high)) continue;
+        posed(moving);
+        consider(moving.part, segment);
+    }
 }
 
 // Bounds apart from the segment's own are left at once; the rest go through the slab test,

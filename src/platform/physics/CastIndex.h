@@ -56,13 +56,14 @@ private:
     void gatherStill(const std::vector<ColliderRecord*>& ownObjects);
     void gatherMoving(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& moving);
     void layGrid();
-    void repose();
+    void sortMoving();
     // A search's segment: its start, its way to the end, how far bounds are grown for it, and
     // its own bounds so grown.
     struct Segment {
         btVector3 from, path, grow, low, high;
     };
     void consider(const CastPart& part, const Segment& segment);
+    void considerMoving(const Segment& segment);
     struct Cells {
         int firstColumn, lastColumn, firstRow, lastRow;
     };
@@ -70,20 +71,29 @@ private:
 
     CastIndexStamp stamp_;
     bool laid_ = false;
-    std::vector<CastPart> still_;   // static colliders, in the grid
-    std::vector<CastPart> moving_;  // body parts and colliders that follow a body
-    // Per moving part, the Bullet pose of its object (and its compound's revision) it was posed from.
-    std::vector<btTransform> posedFrom_;
-    std::vector<int> posedRevision_;
-    // The moving parts by the low x of their bounds, and the widest of them along x: a search
-    // looks only at those whose low x lies within its reach.
+    std::vector<CastPart> still_;  // static colliders, in the grid
+
+    // A body part or a collider that follows a body. It is posed only when a search comes near
+    // its object, at most once per refresh, and only if its object moved since.
+    struct Moving {
+        CastPart part;
+        btScalar reach = 0;        // m: how far its bounds lie from its object's origin, in any pose
+        int reachRevision = 0;     // the compound revision `reach` was worked out at
+        btTransform posedFrom;     // its object's pose it was posed from
+        int posedRevision = 0;     // and its compound's revision
+        std::uint64_t checked = 0;  // the refresh that last saw its pose right
+    };
+    void posed(Moving& moving);
+    std::vector<Moving> moving_;
+    std::uint64_t refreshes_ = 0;
+    // The moving parts by their objects' x, as of the last refresh, and the farthest reach of
+    // any: a search looks only at those within its own x and that reach.
     struct ByX {
-        btScalar lowX;
+        btScalar x;
         std::uint32_t part;
     };
     std::vector<ByX> byX_;
-    btScalar widestX_ = 0;
-    void sortByX();
+    btScalar farthest_ = 0;
 
     // The grid: square cells of cellSize_ m over x and z from the statics' lowest corner, each
     // cell's parts in cellParts_ from cellStart_[cell] to cellStart_[cell + 1].
