@@ -57,6 +57,7 @@ CastIndex::CastIndex() {
     moving_.reserve(kPartsKept);
     byX_.reserve(kPartsKept);
     seen_.reserve(kPartsKept);
+    stillCells_.reserve(kPartsKept);
     found_.reserve(2 * kPartsKept);
     cellStart_.reserve(kMaxCellsAcross * kMaxCellsAcross + 1);
     filling_.reserve(kMaxCellsAcross * kMaxCellsAcross);
@@ -150,17 +151,20 @@ void CastIndex::layGrid() {
     rows_ = std::clamp(static_cast<int>(std::ceil((high.z() - low.z()) / cellSize_)), 1, kMaxCellsAcross);
     // Counted, then placed: each cell's parts lie together, in the order of the statics.
     cellStart_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
-    const auto eachCell = [this](const CastPart& part, auto&& visit) {
-        const Cells cells = cellsOver(part.low, part.high);
+    stillCells_.clear();
+    for (const CastPart& part : still_) stillCells_.push_back(cellsOver(part.low, part.high));
+    const auto eachCell = [this](std::size_t part, auto&& visit) {
+        const Cells& cells = stillCells_[part];
         for (int row = cells.firstRow; row <= cells.lastRow; ++row)
             for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) visit(row * columns_ + column);
     };
-    for (const CastPart& part : still_) eachCell(part, [this](int cell) { ++cellStart_[static_cast<std::size_t>(cell) + 1]; });
+    for (std::size_t i = 0; i < still_.size(); ++i)
+        eachCell(i, [this](int cell) { ++cellStart_[static_cast<std::size_t>(cell) + 1]; });
     for (std::size_t cell = 1; cell < cellStart_.size(); ++cell) cellStart_[cell] += cellStart_[cell - 1];
     cellParts_.assign(cellStart_.back(), 0);
     filling_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (std::uint32_t i = 0; i < still_.size(); ++i)
-        eachCell(still_[i], [this, i](int cell) { cellParts_[filling_[static_cast<std::size_t>(cell)]++] = i; });
+        eachCell(i, [this, i](int cell) { cellParts_[filling_[static_cast<std::size_t>(cell)]++] = i; });
     seen_.assign(still_.size(), 0);
     search_ = 0;
 }

@@ -102,6 +102,7 @@ private:
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::uint32_t> cellParts_;
     std::vector<std::uint32_t> filling_;  // while laying the grid, where each cell's next part goes
+    std::vector<Cells> stillCells_;       // while laying the grid, the cells each static part covers
     std::vector<std::uint32_t> seen_;  // per static part, the last search that looked at it
     std::uint32_t search_ = 0;
 
