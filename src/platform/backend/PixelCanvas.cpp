@@ -107,6 +107,30 @@ void fill(std::uint32_t* p, std::uint32_t* end, std::uint32_t value, bool seaOnl
         if (!seaOnly || (*p & kMarkMask) == kSea) *p = value;
 }
 
+// Hands every row of the triangle with corners `a`, `b`, `c` (sorted from the top) that holds a
+// pixel centre inside it and the clip box to `span(y, from, to)`, pixels from..to-1.
+template <class Span>
+void eachRow(Vec2 a, Vec2 b, Vec2 c, const PixelCanvas::Box& clip, Span&& span) {
+    const int top = firstPixel(a.y, clip.top, clip.bottom);
+    const int bottom = firstPixel(c.y, clip.top, clip.bottom);
+    if (top >= bottom) return;
+    // Wholly to one side of the clip box (by a pixel's margin, for the rounding along the edges).
+    if (std::max({a.x, b.x, c.x}) < static_cast<float>(clip.left) ||
+        std::min({a.x, b.x, c.x}) > static_cast<float>(clip.right) + 1.0f)
+        return;
+    const float longSlope = (c.x - a.x) / (c.y - a.y);
+    const float upperSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f;
+    const float lowerSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.0f;
+    for (int y = top; y < bottom; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        const float onLong = a.x + (centre - a.y) * longSlope;
+        const float onShort = centre < b.y ? a.x + (centre - a.y) * upperSlope : b.x + (centre - b.y) * lowerSlope;
+        const int from = firstPixel(std::min(onLong, onShort), clip.left, clip.right);
+        const int to = firstPixel(std::max(onLong, onShort), clip.left, clip.right);
+        if (from < to) span(y, from, to);
+    }
+}
+
 }  // namespace
 
 void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch, Format format) {
@@ -141,6 +165,7 @@ void PixelCanvas::copyBack(int y, std::uint64_t columns) {
 }
 
 void PixelCanvas::prepare(int y, int from, int to, bool covers) {
+    if (!synced_) return;  // no layer to match: nothing to note or bring back
     const auto at = static_cast<std::size_t>(y);
     const auto columns = [](int first, int end) {  // first..end-1
         return first >= end ? std::uint64_t{0} : (~std::uint64_t{0} >> (kColumns - (end - first))) << first;
@@ -195,13 +220,25 @@ std::uint32_t PixelCanvas::mix(std::uint32_t under, std::uint32_t over, int alph
     return Blender(over, alpha, mark())(under);
 }
 
-void PixelCanvas::fillSpan(int y, int from, int to, Rgba color) {
-    if (from >= to || color.a <= 0) return;
-    prepare(y, from, to, color.a >= 255 && !seaOnly_);
-    std::uint32_t* p = row(y) + from;
-    std::uint32_t* end = row(y) + to;
-    if (color.a >= 255) fill(p, end, pack(color.r, color.g, color.b, mark()), seaOnly_);
-    else Blender(pack(color.r, color.g, color.b, 0), color.a, mark()).span(p, end, seaOnly_);
+void PixelCanvas::fillSpans(const Box& box, Rgba color) {
+    if (box.left >= box.right || color.a <= 0) return;
+    paintRows(color, [&](auto&& span) {
+        for (int y = box.top; y < box.bottom; ++y) span(y, box.left, box.right);
+    });
+}
+
+template <class Rows>
+void PixelCanvas::paintRows(Rgba color, Rows&& rows) {
+    const bool opaque = color.a >= 255;
+    const bool covers = opaque && !seaOnly_;
+    const std::uint32_t value = pack(color.r, color.g, color.b, mark());
+    const Blender blender(pack(color.r, color.g, color.b, 0), color.a, mark());
+    const bool seaOnly = seaOnly_;
+    rows([&](int y, int from, int to) {
+        prepare(y, from, to, covers);
+        if (opaque) fill(row(y) + from, row(y) + to, value, seaOnly);
+        else blender.span(row(y) + from, row(y) + to, seaOnly);
+    });
 }
 
 void PixelCanvas::fillGradientSpan(int y, int from, int to, const float* start, const float* step) {
@@ -229,51 +266,37 @@ void PixelCanvas::triangle(const Corner& first, const Corner& second, const Corn
     const Vec2 pa = a->position, pb = b->position, pc = c->position;
     const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
     if (!(std::abs(area) > 0.0f)) return;  // flat, or not a number
-    const int top = firstPixel(pa.y, clip_.top, clip_.bottom);
-    const int bottom = firstPixel(pc.y, clip_.top, clip_.bottom);
-    if (top >= bottom) return;
 
     const Color ca = a->color, cb = b->color, cc = c->color;
-    const bool uniform = ca == cb && cb == cc;
-    const Rgba flat{channel(ca.r), channel(ca.g), channel(ca.b), channel(ca.a)};
+    if (ca == cb && cb == cc) {
+        const Rgba flat{channel(ca.r), channel(ca.g), channel(ca.b), channel(ca.a)};
+        if (flat.a <= 0) return;
+        paintRows(flat, [&](auto&& span) { eachRow(pa, pb, pc, clip_, span); });
+        return;
+    }
     // Colour planes over the screen, 0..255 a channel: value = at + dx·(x - pa.x) + dy·(y - pa.y).
     float at[4] = {}, dx[4] = {}, dy[4] = {};
-    if (!uniform) {
-        const float va[4] = {ca.r, ca.g, ca.b, ca.a}, vb[4] = {cb.r, cb.g, cb.b, cb.a}, vc[4] = {cc.r, cc.g, cc.b, cc.a};
-        for (int k = 0; k < 4; ++k) {
-            const float db = (vb[k] - va[k]) * 255.0f, dc = (vc[k] - va[k]) * 255.0f;
-            at[k] = va[k] * 255.0f;
-            dx[k] = (db * (pc.y - pa.y) - dc * (pb.y - pa.y)) / area;
-            dy[k] = (dc * (pb.x - pa.x) - db * (pc.x - pa.x)) / area;
-        }
+    const float va[4] = {ca.r, ca.g, ca.b, ca.a}, vb[4] = {cb.r, cb.g, cb.b, cb.a}, vc[4] = {cc.r, cc.g, cc.b, cc.a};
+    for (int k = 0; k < 4; ++k) {
+        const float db = (vb[k] - va[k]) * 255.0f, dc = (vc[k] - va[k]) * 255.0f;
+        at[k] = va[k] * 255.0f;
+        dx[k] = (db * (pc.y - pa.y) - dc * (pb.y - pa.y)) / area;
+        dy[k] = (dc * (pb.x - pa.x) - db * (pc.x - pa.x)) / area;
     }
-    const float longSlope = (pc.x - pa.x) / (pc.y - pa.y);
-    const float upperSlope = pb.y > pa.y ? (pb.x - pa.x) / (pb.y - pa.y) : 0.0f;
-    const float lowerSlope = pc.y > pb.y ? (pc.x - pb.x) / (pc.y - pb.y) : 0.0f;
-    for (int y = top; y < bottom; ++y) {
+    eachRow(pa, pb, pc, clip_, [&](int y, int from, int to) {
         const float centre = static_cast<float>(y) + 0.5f;
-        const float onLong = pa.x + (centre - pa.y) * longSlope;
-        const float onShort = centre < pb.y ? pa.x + (centre - pa.y) * upperSlope : pb.x + (centre - pb.y) * lowerSlope;
-        const int from = firstPixel(std::min(onLong, onShort), clip_.left, clip_.right);
-        const int to = firstPixel(std::max(onLong, onShort), clip_.left, clip_.right);
-        if (from >= to) continue;
-        if (uniform) {
-            fillSpan(y, from, to, flat);
-            continue;
-        }
         float start[4];
         for (int k = 0; k < 4; ++k)
             start[k] = at[k] + dx[k] * (static_cast<float>(from) + 0.5f - pa.x) + dy[k] * (centre - pa.y) + 0.5f;
         fillGradientSpan(y, from, to, start, dx);
-    }
+    });
 }
 
 void PixelCanvas::fillRect(Vec2 min, Vec2 max, Color color) {
     if (!pixels_) return;
     const int left = firstPixel(min.x, clip_.left, clip_.right), right = firstPixel(max.x, clip_.left, clip_.right);
     const int top = firstPixel(min.y, clip_.top, clip_.bottom), bottom = firstPixel(max.y, clip_.top, clip_.bottom);
-    const Rgba flat{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-    for (int y = top; y < bottom; ++y) fillSpan(y, left, right, flat);
+    fillSpans(Box{left, top, right, bottom}, Rgba{channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
 }
 
 void PixelCanvas::drawImage(const PixelImage& image, Vec2 min, Vec2 max, Color tint) {

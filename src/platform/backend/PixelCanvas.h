@@ -82,7 +82,12 @@ private:
     // `over` (a packed colour) laid over `under` at `alpha` 0..255, with this draw's mark.
     std::uint32_t mix(std::uint32_t under, std::uint32_t over, int alpha) const;
     std::uint32_t mark() const;
-    void fillSpan(int y, int from, int to, Rgba color);
+    // `color` over every row of `box`.
+    void fillSpans(const Box& box, Rgba color);
+    // Hands `rows` a filler of spans, `span(y, from, to)`, that lays `color` over pixels
+    // from..to-1 of row y.
+    template <class Rows>
+    void paintRows(Rgba color, Rows&& rows);
     // Pixels from..to of row y are about to be drawn (`covers`: each of them with an opaque
     // colour, whatever was there): brings back from the layer what they are drawn over.
     void prepare(int y, int from, int to, bool covers);
