@@ -140,44 +140,49 @@ void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch
     pitch_ = pitch;
     format_ = format;
     clip_ = Box{0, 0, width, height};
-    columnWidth_ = std::max(1, (width + kColumns - 1) / kColumns);
+    columnShift_ = 0;
+    while ((kColumns << columnShift_) < width) ++columnShift_;
     drawnColumns_.assign(static_cast<std::size_t>(std::max(height, 0)), std::uint64_t{0});
     staleColumns_.assign(drawnColumns_.size(), std::uint64_t{0});
     anyStale_ = false;
     synced_ = nullptr;
+    clearSynced_ = false;
 }
 
-void PixelCanvas::forgetDrawn(const std::uint32_t* synced) {
+void PixelCanvas::forgetDrawn(const std::uint32_t* layer) {
     std::fill(drawnColumns_.begin(), drawnColumns_.end(), std::uint64_t{0});
-    synced_ = synced;
+    synced_ = layer;
+    clearSynced_ = false;
 }
 
 void PixelCanvas::copyBack(int y, std::uint64_t columns) {
-    const std::uint32_t* saved = synced_ + static_cast<std::size_t>(y) * width_;
+    const std::uint32_t* saved = synced_ ? synced_ + static_cast<std::size_t>(y) * width_ : nullptr;
     // Each run of columns in one copy.
     while (columns != 0) {
         const int first = std::countr_zero(columns);
         const int count = std::countr_one(columns >> first);
         columns = first + count >= kColumns ? 0u : columns & (~std::uint64_t{0} << (first + count));
-        const int from = first * columnWidth_, to = std::min(width_, (first + count) * columnWidth_);
-        if (from < to) std::memcpy(row(y) + from, saved + from, sizeof(std::uint32_t) * (to - from));
+        const int from = first << columnShift_, to = std::min(width_, (first + count) << columnShift_);
+        if (from >= to) continue;
+        if (saved) std::memcpy(row(y) + from, saved + from, sizeof(std::uint32_t) * (to - from));
+        else fill(row(y) + from, row(y) + to, clearValue_, false);
     }
 }
 
 void PixelCanvas::prepare(int y, int from, int to, bool covers) {
-    if (!synced_) return;  // no layer to match: nothing to note or bring back
+    if (!synced_ && !clearSynced_) return;  // nothing kept to match: nothing to note or bring back
     const auto at = static_cast<std::size_t>(y);
     const auto columns = [](int first, int end) {  // first..end-1
         return first >= end ? std::uint64_t{0} : (~std::uint64_t{0} >> (kColumns - (end - first))) << first;
     };
-    const std::uint64_t touched = columns(from / columnWidth_, (to - 1) / columnWidth_ + 1);
+    const std::uint64_t touched = columns(from >> columnShift_, ((to - 1) >> columnShift_) + 1);
     drawnColumns_[at] |= touched;
     std::uint64_t& stale = staleColumns_[at];
     if ((stale & touched) == 0) return;
     if (covers) {
         // Columns the span covers whole need nothing of the layer (the last may be narrower).
-        const int end = to == width_ ? kColumns : to / columnWidth_;
-        stale &= ~columns((from + columnWidth_ - 1) / columnWidth_, end);
+        const int end = to == width_ ? kColumns : to >> columnShift_;
+        stale &= ~columns((from + (1 << columnShift_) - 1) >> columnShift_, end);
     }
     copyBack(y, stale & touched);
     stale &= ~touched;
@@ -197,10 +202,17 @@ std::uint32_t PixelCanvas::mark() const { return seaOnly_ ? kSea : kDrawn; }
 
 void PixelCanvas::clear(Color color) {
     const std::uint32_t value = pack(channel(color.r), channel(color.g), channel(color.b), kSea);
-    for (int y = 0; y < height_; ++y) fill(row(y), row(y) + width_, value, false);
-    std::fill(staleColumns_.begin(), staleColumns_.end(), std::uint64_t{0});
-    anyStale_ = false;
-    synced_ = nullptr;
+    if (clearSynced_ && clearValue_ == value) {
+        for (std::size_t y = 0; y < drawnColumns_.size(); ++y) staleColumns_[y] |= drawnColumns_[y];
+        anyStale_ = true;
+    } else {
+        for (int y = 0; y < height_; ++y) fill(row(y), row(y) + width_, value, false);
+        std::fill(staleColumns_.begin(), staleColumns_.end(), std::uint64_t{0});
+        anyStale_ = false;
+    }
+    forgetDrawn(nullptr);
+    clearSynced_ = true;
+    clearValue_ = value;
 }
 
 void PixelCanvas::setClip(const std::optional<Box>& box) {
@@ -360,7 +372,7 @@ void PixelCanvas::makeOpaque() {
         std::uint32_t* p = row(y);
         for (int x = 0; x < width_; ++x) p[x] |= kMarkMask;
     }
-    synced_ = nullptr;
+    forgetDrawn(nullptr);
 }
 
 PixelImage PixelCanvas::read() {

@@ -10,9 +10,11 @@
 // covering the land. A saved layer is a copy of every pixel, mark included.
 //
 // The canvas notes which parts of each row it drew since it last matched the layer (saved or
-// restored). Restoring that same layer copies back only those, and lazily: a part is copied
-// when something is about to read it or draw over part of it, and not at all where an opaque
-// fill covers it whole first (the UI's panels over the harbour); `settle` copies the rest.
+// restored) or a clear. Restoring that same layer copies back only those, and lazily: a part is
+// copied when something is about to read it or draw over part of it, and not at all where an
+// opaque fill covers it whole first (the UI's panels over the harbour); `settle` copies the
+// rest. A clear to the colour of the clear before works the same way: only what was drawn
+// since is filled again (a moving camera over open sea leaves most of the sea as it was).
 
 #include <cstdint>
 #include <optional>
@@ -44,7 +46,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Every pixel to `color` (opaque), marked as sea; the clip rect does not apply.
+    // Every pixel to `color` (opaque), marked as sea; the clip rect does not apply. The pixels
+    // must not be changed from elsewhere between two clears.
     void clear(Color color);
     void triangle(const Corner& a, const Corner& b, const Corner& c);
     void fillRect(Vec2 min, Vec2 max, Color color);  // min: top-left corner, pixels
@@ -91,9 +94,10 @@ private:
     // Pixels from..to of row y are about to be drawn (`covers`: each of them with an opaque
     // colour, whatever was there): brings back from the layer what they are drawn over.
     void prepare(int y, int from, int to, bool covers);
-    // The columns' pixels back from the layer.
+    // The columns' pixels back from the layer, or the clear.
     void copyBack(int y, std::uint64_t columns);
-    void forgetDrawn(const std::uint32_t* synced);
+    // From here on the pixels match `layer` (none: no layer) and nothing is drawn since.
+    void forgetDrawn(const std::uint32_t* layer);
     void fillGradientSpan(int y, int from, int to, const float* start, const float* step);
 
     std::uint32_t* pixels_ = nullptr;
@@ -102,14 +106,17 @@ private:
     Box clip_;
     bool seaOnly_ = false;
     // A bit per column of each row, kColumns to a row: set in `drawnColumns_` where it was
-    // drawn since the pixels last matched the layer at `synced_` (none: they match no layer),
-    // in `staleColumns_` where a restore has still to copy that layer back.
+    // drawn since the pixels last matched the layer at `synced_` or the clear to `clearValue_`
+    // (`clearSynced_`; neither: they match nothing kept), in `staleColumns_` where a restore or
+    // a clear has still to copy that layer or that value back.
     static constexpr int kColumns = 64;
-    int columnWidth_ = 1;  // pixels
+    int columnShift_ = 0;  // a column is 1 << columnShift_ pixels wide
     std::vector<std::uint64_t> drawnColumns_;
     std::vector<std::uint64_t> staleColumns_;
     bool anyStale_ = false;
     const std::uint32_t* synced_ = nullptr;
+    bool clearSynced_ = false;
+    std::uint32_t clearValue_ = 0;
 };
 
 }  // namespace engine

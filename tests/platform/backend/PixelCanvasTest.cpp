@@ -117,48 +117,74 @@ TEST(PixelCanvas, SeaShapesDrawOnlyOverTheSeaAndASavedLayerComesBackWithItsMarks
     EXPECT_NEAR(image.at(16, 16).r, kLand.r, 0.01f);
 }
 
-TEST(PixelCanvas, ARestoredLayerWithTheNextFrameDrawnOverItIsWhatAFreshCopyWouldShow) {
-    // Wider than 64 columns of one pixel, and not a whole number of them, so that shapes start
-    // and end inside the parts the canvas tracks. Each frame draws 9 pixels further right than
-    // the one before, so a frame leaves parts the next one does not draw over.
-    constexpr int kWidth = 203, kHeight = 24;
-    PixelImage dot(2, 2);
-    for (std::size_t i = 0; i < dot.rgba.size(); ++i) dot.rgba[i] = static_cast<std::uint8_t>(60 + i * 20);
-    const Color half{1.0f, 1.0f, 1.0f, 0.5f}, black{0.0f, 0.0f, 0.0f, 1.0f};
-    struct Case {
-        const char* name;
-        std::function<void(PixelCanvas&, float)> draw;  // moved right by its second argument, pixels
-    };
-    const Case cases[] = {
+namespace {
+
+// Every kind of shape, each moved right by the draw's second argument (pixels), on a surface
+// wider than 64 columns of one pixel and not a whole number of them, so that shapes start and
+// end inside the parts the canvas tracks. Moved 9 pixels further each frame, a frame leaves
+// parts the next one does not draw over.
+constexpr int kWidth = 203, kHeight = 24;
+constexpr Color kHalf{1.0f, 1.0f, 1.0f, 0.5f}, kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+struct MovingShape {
+    const char* name;
+    std::function<void(PixelCanvas&, float)> draw;
+};
+
+std::vector<MovingShape> movingShapes(const PixelImage& dot) {
+    return {
         {"a blended triangle",
-         [&](PixelCanvas& c, float dx) {
-             c.triangle(at(9.5f + dx, 2.0f, half), at(61.2f + dx, 7.0f, half), at(30.0f + dx, 20.0f, half));
+         [](PixelCanvas& c, float dx) {
+             c.triangle(at(9.5f + dx, 2.0f, kHalf), at(61.2f + dx, 7.0f, kHalf), at(30.0f + dx, 20.0f, kHalf));
          }},
         {"a graded triangle",
-         [&](PixelCanvas& c, float dx) {
-             c.triangle(at(150.0f - dx, 1.0f, black), at(201.0f, 3.0f, kWave), at(170.0f, 23.0f, half));
+         [](PixelCanvas& c, float dx) {
+             c.triangle(at(150.0f - dx, 1.0f, kBlack), at(201.0f, 3.0f, kWave), at(170.0f, 23.0f, kHalf));
          }},
         {"a small opaque rect",
-         [&](PixelCanvas& c, float dx) { c.fillRect(Vec2(13.0f + dx, 5.0f), Vec2(14.0f + dx, 6.0f), kLand); }},
+         [](PixelCanvas& c, float dx) { c.fillRect(Vec2(13.0f + dx, 5.0f), Vec2(14.0f + dx, 6.0f), kLand); }},
         {"opaque rects covering whole columns, then a blend over them",
-         [&](PixelCanvas& c, float dx) {
+         [](PixelCanvas& c, float dx) {
              c.fillRect(Vec2(30.0f + dx, 0.0f), Vec2(110.0f + dx, 12.0f), kWave);
              c.fillRect(Vec2(160.0f + dx, 8.0f), Vec2(kWidth, 20.0f), kWave);
-             c.fillRect(Vec2(50.0f, 6.0f), Vec2(90.0f, 9.0f), half);
+             c.fillRect(Vec2(50.0f, 6.0f), Vec2(90.0f, 9.0f), kHalf);
          }},
         {"a wave over the sea",
-         [&](PixelCanvas& c, float dx) {
+         [](PixelCanvas& c, float dx) {
              c.setSeaOnly(true);
              c.fillRect(Vec2(dx, 0.0f), Vec2(kWidth, kHeight), kWave);
              c.setSeaOnly(false);
          }},
         {"a picture",
-         [&](PixelCanvas& c, float dx) {
+         [&dot](PixelCanvas& c, float dx) {
              c.drawImage(dot, Vec2(180.0f + dx * 0.5f, 10.0f), Vec2(203.0f, 18.0f), Color{});
          }},
-        {"a clear", [&](PixelCanvas& c, float) { c.clear(black); }},
+        {"a clear", [](PixelCanvas& c, float) { c.clear(kBlack); }},
     };
-    for (const Case& c : cases) {
+}
+
+PixelImage dotPicture() {
+    PixelImage dot(2, 2);
+    for (std::size_t i = 0; i < dot.rgba.size(); ++i) dot.rgba[i] = static_cast<std::uint8_t>(60 + i * 20);
+    return dot;
+}
+
+// What `shape` moved by `dx` shows over a fresh copy of `under` (none: a fresh clear to the sea).
+std::vector<std::uint32_t> freshly(const std::vector<std::uint32_t>* under, const MovingShape& shape, float dx) {
+    std::vector<std::uint32_t> pixels = under ? *under : std::vector<std::uint32_t>(kWidth * kHeight);
+    PixelCanvas canvas;
+    canvas.attach(pixels.data(), kWidth, kHeight, kWidth, {});
+    if (!under) canvas.clear(kSea);
+    shape.draw(canvas, dx);
+    canvas.settle();
+    return pixels;
+}
+
+}  // namespace
+
+TEST(PixelCanvas, ARestoredLayerWithTheNextFrameDrawnOverItIsWhatAFreshCopyWouldShow) {
+    const PixelImage dot = dotPicture();
+    for (const MovingShape& c : movingShapes(dot)) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint32_t> pixels(kWidth * kHeight);
         PixelCanvas canvas;
@@ -173,23 +199,46 @@ TEST(PixelCanvas, ARestoredLayerWithTheNextFrameDrawnOverItIsWhatAFreshCopyWould
             ASSERT_TRUE(canvas.restoreLayer(layer));
             c.draw(canvas, 9.0f * static_cast<float>(frame));
             canvas.settle();
-            std::vector<std::uint32_t> fresh = layer;
-            PixelCanvas copy;
-            copy.attach(fresh.data(), kWidth, kHeight, kWidth, {});
-            c.draw(copy, 9.0f * static_cast<float>(frame));
-            EXPECT_EQ(pixels, fresh) << "frame " << frame;
+            EXPECT_EQ(pixels, freshly(&layer, c, 9.0f * static_cast<float>(frame))) << "frame " << frame;
         }
         ASSERT_TRUE(canvas.restoreLayer(layer));
         canvas.settle();
         EXPECT_EQ(pixels, layer) << "restored with nothing drawn";
 
         // Another picture saved in between: the first comes back whole.
-        canvas.fillRect(Vec2(0.0f), Vec2(kWidth, kHeight), half);
+        canvas.fillRect(Vec2(0.0f), Vec2(kWidth, kHeight), kHalf);
         std::vector<std::uint32_t> other;
         canvas.saveLayer(other);
         c.draw(canvas, 0.0f);
         ASSERT_TRUE(canvas.restoreLayer(layer));
         canvas.settle();
         EXPECT_EQ(pixels, layer) << "after another layer";
+    }
+}
+
+TEST(PixelCanvas, AClearToTheColourOfTheClearBeforeShowsWhatAFreshClearWould) {
+    // Only what the frame before drew is cleared again: the rest must already be the sea.
+    const PixelImage dot = dotPicture();
+    for (const MovingShape& c : movingShapes(dot)) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint32_t> pixels(kWidth * kHeight);
+        PixelCanvas canvas;
+        canvas.attach(pixels.data(), kWidth, kHeight, kWidth, {});
+        for (int frame = 0; frame <= 4; ++frame) {
+            canvas.clear(frame == 3 ? kLand : kSea);  // another colour in between
+            const float dx = 9.0f * static_cast<float>(frame);
+            c.draw(canvas, dx);
+            canvas.settle();
+            if (frame != 3) {
+                EXPECT_EQ(pixels, freshly(nullptr, c, dx)) << "frame " << frame;
+            }
+        }
+        // A layer restored in between: the next clear covers all of it.
+        const std::vector<std::uint32_t> layer(kWidth * kHeight, 0xFF123456u);
+        ASSERT_TRUE(canvas.restoreLayer(layer));
+        canvas.clear(kSea);
+        c.draw(canvas, 0.0f);
+        canvas.settle();
+        EXPECT_EQ(pixels, freshly(nullptr, c, 0.0f)) << "after a restore";
     }
 }
