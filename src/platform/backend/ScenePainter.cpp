@@ -35,6 +35,9 @@ constexpr std::size_t kScreenVerticesKept = 16 * 1024;
 constexpr std::size_t kDrawingVerticesKept = 4096;
 constexpr std::size_t kDrawingTransformsKept = 64;
 constexpr std::size_t kOutlinePointsKept = 512;
+// How far a sprite's picture reaches from its centre, in halves of its size: the corner of the
+// unit square it is painted in.
+constexpr float kSpriteReach = std::numbers::sqrt2_v<float>;
 // The night cools as it darkens: at no light at all red would lose this share, green this, and
 // blue gain this, so that a dark scene reads as moonlight rather than as grey.
 constexpr float kNightRed = 0.35f, kNightGreen = 0.15f, kNightBlue = 0.3f;
@@ -84,6 +87,12 @@ std::array<glm::vec4, 5> viewPlanes(const Camera::Projection& view, float nearCl
 float largestScale(const glm::mat4& toWorld) {
     return std::max({glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])),
                      glm::length(glm::vec3(toWorld[2]))});
+}
+
+// How many pixels a unit of a picture placed by `toWorld` spans at most, `depth` metres away;
+// none (0) where the depth is unknown (the camera within the picture).
+float pixelsPerUnit(const Camera::Projection& view, float depth, const glm::mat4& toWorld) {
+    return depth > 0.0f ? view.focal / depth * largestScale(toWorld) : 0.0f;
 }
 
 // A disc of radius 1 as triangles, for every round sprite, particle and lamp glow.
@@ -327,35 +336,42 @@ void ScenePainter::collectOne(const Component& component, const Placed& placed, 
             return;
         }
         if (const float reach = drawing->reach();
-            reach >= 0.0f && !inView(view, position, reach * largestScale(toWorld), camera.nearClip, 1.0f))
+            reach >= 0.0f && !onScreen(view, position, reach * largestScale(toWorld), camera.nearClip))
             return;
         list_.clear();
         if (drawing->seaSurface) seenArea(view, toWorld, list_);
+        list_.setDetail(pixelsPerUnit(view, depth, toWorld));
         drawing->paint(list_, pass.seconds);
+        if (list_.empty()) return;  // an effect that is over
         Item& item = items_.emplace_back(addDrawing(list_, drawing->sortingOrder, depth, toWorld, true));
         item.sea = drawing->seaSurface;
         item.glows = drawing->glows;
     } else if (kind == DrawnKind::Shape) {
         const auto* shape = static_cast<const ShapeRenderer*>(&component);
+        if (!onScreen(view, position, shape->radius() * largestScale(toWorld), camera.nearClip)) return;
         addTriangles(shape->sortingOrder, depth, shape->color, shape->triangles(), toWorld, true);
     } else if (kind == DrawnKind::Sprite) {
         const auto* sprite = static_cast<const SpriteRenderer*>(&component);
+        const float reach = kSpriteReach * 0.5f * std::max(std::abs(sprite->size.x), std::abs(sprite->size.y));
+        if (!onScreen(view, position, reach * largestScale(toWorld), camera.nearClip)) return;
+        const glm::mat4 onSprite = scaled(toWorld, sprite->size * 0.5f, false);
         list_.clear();
         list_.setTint(sprite->color);
+        list_.setDetail(pixelsPerUnit(view, depth, onSprite));
         if (pass.art && pass.art->paint(sprite->sprite, list_, pass.seconds)) {
-            items_.push_back(
-                addDrawing(list_, sprite->sortingOrder, depth, scaled(toWorld, sprite->size * 0.5f, false), false));
+            items_.push_back(addDrawing(list_, sprite->sortingOrder, depth, onSprite, false));
             return;
         }
         addTriangles(sprite->sortingOrder, depth, sprite->color,
-                     sprite->round ? std::span<const Vec2>(unitDisc()) : std::span<const Vec2>(kUnitQuad),
-                     scaled(toWorld, sprite->size * 0.5f, false), false);
+                     sprite->round ? std::span<const Vec2>(unitDisc()) : std::span<const Vec2>(kUnitQuad), onSprite,
+                     false);
     } else if (kind == DrawnKind::Particles) {
         const auto* effect = static_cast<const ParticleSystem*>(&component);
         particles_.clear();
         effect->particles(particles_);
         for (const auto& particle : particles_) {
             const float radius = effect->sizeMetres * 0.5f * (1.0f - particle.life);
+            if (!onScreen(view, position + particle.offset, radius, camera.nearClip)) continue;
             // A disc facing the camera: drawn on the camera's own x/y plane.
             const glm::mat4 facing = glm::translate(glm::mat4(1.0f), position + particle.offset) * pass.facingCamera;
             addTriangles(0, view.worldToView(position + particle.offset).z, effect->colorAt(particle.life), unitDisc(),
@@ -363,6 +379,7 @@ void ScenePainter::collectOne(const Component& component, const Placed& placed, 
         }
     } else if (kind == DrawnKind::Lamp && static_cast<const Light*>(&component)->type == LightType::Point) {
         const auto* lamp = static_cast<const Light*>(&component);
+        if (!onScreen(view, position, lamp->rangeMetres, camera.nearClip)) return;
         Color glow = lamp->color;
         glow.a = std::clamp(kGlowAlpha * lamp->intensity, 0.0f, 1.0f);
         const glm::mat4 flat = glm::translate(glm::mat4(1.0f), position);

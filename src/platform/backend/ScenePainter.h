@@ -84,6 +84,11 @@ private:
     // on each side (by default the guard band).
     bool inView(const Camera::Projection& view, const Vec3& centre, float radius, float nearClip,
                 float band = kGuardBand) const;
+    // Whether a disc of `radius` metres about `centre` can show on the screen: what cannot is
+    // not even tessellated.
+    bool onScreen(const Camera::Projection& view, const Vec3& centre, float radius, float nearClip) const {
+        return inView(view, centre, radius, nearClip, 1.0f);
+    }
     // Tells a sea drawing placed by `toWorld` which part of its plane the camera sees.
     void seenArea(const Camera::Projection& view, const glm::mat4& toWorld, DrawList& list) const;
     std::uint64_t layerKey(const Camera& camera, const Camera::Projection& view, Color light) const;

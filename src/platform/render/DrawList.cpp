@@ -1,6 +1,7 @@
 // Coloured triangles made by code.
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -50,6 +51,19 @@ void DrawList::clear() {
     tint_ = Color{1.0f, 1.0f, 1.0f, 1.0f};
     visibleMin_ = Vec2(-kWholePlane);
     visibleMax_ = Vec2(kWholePlane);
+    detail_ = 0.0f;
+}
+
+int DrawList::sides(float radius, float sweepRadians, int segments) const {
+    if (detail_ <= 0.0f) return segments;
+    const float* m = current().m;
+    const float scale = std::max(std::hypot(m[0], m[3]), std::hypot(m[1], m[4]));
+    const float pixels = std::abs(radius) * scale * detail_;
+    // A side of angle a strays radius · (1 - cos(a / 2)) ≈ radius · a² / 8 inside the curve.
+    const float widest = 2.0f * std::sqrt(2.0f * kRoundness / std::max(pixels, kRoundness));
+    const float fewest = static_cast<float>(kFewestSides) * std::abs(sweepRadians) / kTwoPi;
+    const int needed = static_cast<int>(std::ceil(std::max(std::abs(sweepRadians) / widest, fewest)));
+    return std::clamp(needed, 1, std::max(segments, 1));
 }
 
 void DrawList::push(const Affine2& transform) { transforms_.push_back(current() * transform); }
@@ -117,6 +131,7 @@ void DrawList::circle(Vec2 centre, float radius, Color color, int segments) {
 }
 
 void DrawList::ellipse(Vec2 centre, Vec2 radii, Color color, int segments) {
+    segments = sides(std::max(std::abs(radii.x), std::abs(radii.y)), kTwoPi, segments);
     scratch_.clear();
     for (int i = 0; i < segments; ++i) {
         const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
@@ -126,6 +141,7 @@ void DrawList::ellipse(Vec2 centre, Vec2 radii, Color color, int segments) {
 }
 
 void DrawList::radialGradient(Vec2 centre, float radius, Color inner, Color outer, int segments) {
+    segments = sides(radius, kTwoPi, segments);
     for (int i = 0; i < segments; ++i) {
         const float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(segments);
@@ -140,6 +156,7 @@ void DrawList::ring(Vec2 centre, float innerRadius, float outerRadius, Color col
 
 void DrawList::arc(Vec2 centre, float innerRadius, float outerRadius, float fromRadians, float sweepRadians,
                    Color color, int segments) {
+    segments = sides(std::max(std::abs(innerRadius), std::abs(outerRadius)), sweepRadians, segments);
     for (int i = 0; i < segments; ++i) {
         const float a0 = fromRadians + sweepRadians * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = fromRadians + sweepRadians * static_cast<float>(i + 1) / static_cast<float>(segments);

@@ -61,6 +61,14 @@ public:
     Vec2 visibleMin() const { return visibleMin_; }
     Vec2 visibleMax() const { return visibleMax_; }
 
+    // How many screen pixels one unit of the list (before any push) spans at most, when the
+    // painter knows it: a round shape then takes no more sides than its size on the screen
+    // needs to look round (no side strays more than kRoundness pixels inside the curve), and
+    // never more than asked for. 0 (what `clear` leaves): unknown, every side asked for.
+    static constexpr float kRoundness = 0.25f;  // pixels
+    static constexpr int kFewestSides = 6;      // of a whole circle
+    void setDetail(float pixelsPerUnit) { detail_ = pixelsPerUnit; }
+
     // Every colour added from here on is multiplied by `tint` (alpha included); white undoes it.
     void setTint(Color tint) { tint_ = tint; }
     Color tint() const { return tint_; }
@@ -90,6 +98,8 @@ private:
     static const Affine2 kIdentity;
 
     void add(Vec2 point, Color color);
+    // The sides to draw of a curve of `radius` (current units) over `sweepRadians`, asked with `segments`.
+    int sides(float radius, float sweepRadians, int segments) const;
 
     std::vector<DrawVertex> vertices_;
     std::vector<Affine2> transforms_;
@@ -97,6 +107,7 @@ private:
     std::vector<std::size_t> ears_;    // the ear cutter's corner list
     Color tint_{1.0f, 1.0f, 1.0f, 1.0f};
     Vec2 visibleMin_{-kWholePlane}, visibleMax_{kWholePlane};
+    float detail_ = 0.0f;
 };
 
 }  // namespace engine

@@ -62,12 +62,19 @@ const std::vector<Vec2>& ShapeRenderer::triangles() const {
                          (shape != Shape::Polygon || builtPolygon_ == polygon);
     if (current) return triangles_;
     triangles_ = triangulate(outline());
+    radius_ = 0.0f;
+    for (const Vec2& p : triangles_) radius_ = std::max(radius_, glm::length(p));
     trianglesBuilt_ = true;
     builtShape_ = shape;
     builtSize_ = size;
     if (shape == Shape::Polygon) builtPolygon_ = polygon;
     else builtPolygon_.clear();
     return triangles_;
+}
+
+float ShapeRenderer::radius() const {
+    triangles();
+    return radius_;
 }
 
 std::vector<Vec2> ShapeRenderer::triangulate(const std::vector<Vec2>& outline) {

@@ -29,12 +29,15 @@ public:
     // The filled shape as triangles (three points each) on the same plane; concave polygons
     // are cut into ears. Kept until the shape, its size or its corners change.
     const std::vector<Vec2>& triangles() const;
+    // How far the shape reaches from its centre, metres.
+    float radius() const;
 
     // Triangles of any simple outline (either winding), three points each.
     static std::vector<Vec2> triangulate(const std::vector<Vec2>& outline);
 
 private:
     mutable std::vector<Vec2> triangles_;
+    mutable float radius_ = 0.0f;  // of triangles_
     mutable bool trianglesBuilt_ = false;
     mutable Shape builtShape_ = Shape::Circle;  // what triangles_ was cut from
     mutable Vec2 builtSize_{0.0f};

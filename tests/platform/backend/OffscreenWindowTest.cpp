@@ -14,8 +14,10 @@
 #include "platform/backend/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawing.h"
+#include "platform/render/Light.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -217,6 +219,51 @@ TEST_F(OffscreenWindow, ADrawingOfKnownReachIsPaintedOnlyWhileItsReachTouchesThe
         const PixelImage image = capture(c.name);
         EXPECT_EQ(bar.paints > 0, c.painted);
         EXPECT_EQ(near(image.at(kWidth - 2, 118), kRed), c.seenAtTheRightEdge);
+        world.destroy(object);
+        frame();
+    }
+}
+
+TEST_F(OffscreenWindow, AShapeSpriteOrGlowCentredOffTheScreenStillShowsWhatReachesIntoIt) {
+    addCamera();
+    // The right edge of the view lies at x 13.26 m (see the circle's test), at the row of z 0.
+    struct Case {
+        const char* name;
+        float x;  // m, of the centre
+        bool seen;
+        void (*make)(GameObject&);
+    };
+    const auto circle = [](GameObject& object) {
+        auto& shape = object.addComponent<ShapeRenderer>();
+        shape.size = Vec2(2.0f);
+        shape.color = kRed;
+    };
+    // A square 2 m across laid on the water and turned by 45°: a corner 1.41 m to its left.
+    const auto turnedSprite = [](GameObject& object) {
+        object.transform().setRotation(maths::angleAxis(45.0f, maths::kUp) * maths::euler(90.0f, 0.0f, 0.0f));
+        auto& sprite = object.addComponent<SpriteRenderer>();
+        sprite.size = Vec2(2.0f);
+        sprite.color = kRed;
+    };
+    const auto lamp = [](GameObject& object) {
+        auto& light = object.addComponent<Light>();
+        light.type = LightType::Point;
+        light.color = kRed;
+        light.intensity = 4.0f;  // a glow of full alpha
+        light.rangeMetres = 1.5f;
+    };
+    const Case cases[] = {
+        {"a circle's edge", 13.9f, true, circle},
+        {"a circle wholly outside", 14.4f, false, circle},
+        {"a turned sprite's corner", 14.5f, true, turnedSprite},
+        {"a lamp's glow", 14.4f, true, lamp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& object = world.createObject("reaching in");
+        object.transform().setPosition(Vec3(c.x, 0.0f, 0.0f));
+        c.make(object);
+        EXPECT_EQ(near(capture(c.name).at(kWidth - 2, 118), kRed), c.seen);
         world.destroy(object);
         frame();
     }

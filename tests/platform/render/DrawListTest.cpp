@@ -65,6 +65,42 @@ TEST(DrawList, RingsAndStrokesCoverTheirArea) {
     EXPECT_NEAR(area(stroke), 2.0f, 1e-4f);
 }
 
+TEST(DrawList, RoundShapesTakeNoMoreSidesThanTheirSizeOnTheScreenNeeds) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    struct Case {
+        const char* name;
+        float detail;  // pixels per unit
+        float scale;   // pushed before the ring
+        float sweep;   // radians
+        int fewest, most;  // sides expected
+    };
+    const Case cases[] = {
+        {"of unknown size: as asked", 0.0f, 1.0f, 2.0f * kPi, 48, 48},
+        {"large on the screen: as asked", 500.0f, 1.0f, 2.0f * kPi, 48, 48},
+        {"a few pixels across", 3.0f, 1.0f, 2.0f * kPi, DrawList::kFewestSides, 12},
+        {"the same, pushed 4 times larger", 3.0f, 4.0f, 2.0f * kPi, 13, 24},
+        {"a quarter of it", 3.0f, 4.0f, 0.5f * kPi, 4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.setDetail(c.detail);
+        list.scale({c.scale, c.scale});
+        list.arc({0, 0}, 0.5f, 1.0f, 0.0f, c.sweep, {1, 1, 1, 1}, 48);
+        const int sides = static_cast<int>(list.vertices().size() / 6);
+        EXPECT_GE(sides, c.fewest);
+        EXPECT_LE(sides, c.most);
+        // Where sides were left out, none strays more than the roundness inside the curve, in pixels.
+        const float pixels = c.scale * c.detail, side = c.sweep / static_cast<float>(sides);
+        if (sides < 48) {
+            EXPECT_LE(pixels * (1.0f - std::cos(side * 0.5f)), DrawList::kRoundness * 1.01f);
+        }
+        list.clear();
+        list.circle({0, 0}, 1.0f, {1, 1, 1, 1}, 48);
+        EXPECT_EQ(list.vertices().size(), 46u * 3u) << "a cleared list knows no size";
+    }
+}
+
 void paintDot(DrawList& list, std::string_view, float) { list.circle({0, 0}, 1.0f, {1, 1, 1, 1}); }
 void paintSquare(DrawList& list, std::string_view, float) { list.rect({-1, -1}, {1, 1}, {1, 1, 1, 1}); }
 

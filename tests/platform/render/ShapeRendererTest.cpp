@@ -1,4 +1,5 @@
-// A shape's triangles follow its kind, size and corners when they change after a frame.
+// A shape's triangles, and how far they reach, follow its kind, size and corners when they
+// change after a frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,16 +25,17 @@ TEST(ShapeRenderer, TrianglesAreCutAgainWhenTheShapeChanges) {
     struct Case {
         const char* name;
         std::function<void(ShapeRenderer&)> change;
-        float area;  // m², after the change
+        float area;    // m², after the change
+        float radius;  // m
     };
     const Case cases[] = {
-        {"wider box", [](ShapeRenderer& s) { s.size = Vec2(4.0f, 2.0f); }, 8.0f},
+        {"wider box", [](ShapeRenderer& s) { s.size = Vec2(4.0f, 2.0f); }, 8.0f, std::sqrt(5.0f)},
         {"box to polygon",
          [](ShapeRenderer& s) {
              s.shape = Shape::Polygon;
              s.polygon = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {0, 1}};  // an L: 3 + 2
          },
-         5.0f},
+         5.0f, std::sqrt(18.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,8 +43,10 @@ TEST(ShapeRenderer, TrianglesAreCutAgainWhenTheShapeChanges) {
         shape.shape = Shape::Box;
         shape.size = Vec2(2.0f, 2.0f);
         EXPECT_NEAR(area(shape.triangles()), 4.0f, 1e-4f);
+        EXPECT_NEAR(shape.radius(), std::sqrt(2.0f), 1e-4f);
         c.change(shape);
         EXPECT_NEAR(area(shape.triangles()), c.area, 1e-4f);
+        EXPECT_NEAR(shape.radius(), c.radius, 1e-4f);
     }
     // A corner of the polygon moved in place: the same count of corners, another outline.
     ShapeRenderer island;
@@ -51,6 +55,7 @@ TEST(ShapeRenderer, TrianglesAreCutAgainWhenTheShapeChanges) {
     EXPECT_NEAR(area(island.triangles()), 4.0f, 1e-4f);
     island.polygon[2] = Vec2(4.0f, 4.0f);
     EXPECT_NEAR(area(island.triangles()), 8.0f, 1e-4f);
+    EXPECT_NEAR(island.radius(), std::sqrt(32.0f), 1e-4f);
 }
 
 }  // namespace
