@@ -25,11 +25,13 @@ int divide255(int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
 // The first pixel whose centre lies at or beyond `edge`, held within lo..hi (NaN gives lo):
 // the ceiling of edge - 0.5, from truncation (held within lo..hi first, it fits an int), as
-// std::ceil without SSE4.1 is a long way round, taken twice for every row of every shape.
+// std::ceil without SSE4.1 is a long way round, taken twice for every row of every shape; and
+// without a branch, as the rows of small shapes leave nothing to predict.
 int firstPixel(float edge, int lo, int hi) {
-    const float v = edge - 0.5f;
-    if (!(v > static_cast<float>(lo))) return lo;
-    if (v > static_cast<float>(hi)) return hi;
+    const float low = static_cast<float>(lo), high = static_cast<float>(hi);
+    float v = edge - 0.5f;
+    v = v > low ? v : low;
+    v = v < high ? v : high;
     const int truncated = static_cast<int>(v);
     return truncated + (static_cast<float>(truncated) < v ? 1 : 0);
 }
