@@ -57,6 +57,7 @@ struct Painter::Impl {
     SDL_Surface* framebuffer = nullptr;  // the one the canvas is attached to
     bool framebufferAlpha = false;       // it reads the top byte as alpha: made opaque before showing
     std::vector<std::uint32_t> layer;
+    std::vector<PixelCanvas::Corner> corners;  // a batch of triangles for the canvas
     std::uint64_t layerKey = 0;
     bool layerKept = false;
 
@@ -237,20 +238,22 @@ void Painter::fillConvex(std::span<const Vec2> outline, Color color) {
 void Painter::fillVertices(std::span<const DrawVertex> vertices) {
     if (vertices.size() < 3) return;
     const float height = impl_->height();
+    impl_->corners.clear();
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         const DrawVertex& a = vertices[i];
         const DrawVertex& b = vertices[i + 1];
         const DrawVertex& c = vertices[i + 2];
         if (a.color.a <= 0.0f && b.color.a <= 0.0f && c.color.a <= 0.0f) continue;
         if (impl_->onCanvas) {
-            impl_->canvas.triangle(impl_->toCanvas(a.position, a.color, height), impl_->toCanvas(b.position, b.color, height),
-                                   impl_->toCanvas(c.position, c.color, height));
+            for (const DrawVertex* v : {&a, &b, &c})
+                impl_->corners.push_back(impl_->toCanvas(v->position, v->color, height));
         } else {
             impl_->add(SDL_Vertex{impl_->toSdl(a.position, height), sdlColor(a.color), {0, 0}},
                        SDL_Vertex{impl_->toSdl(b.position, height), sdlColor(b.color), {0, 0}},
                        SDL_Vertex{impl_->toSdl(c.position, height), sdlColor(c.color), {0, 0}});
         }
     }
+    if (impl_->onCanvas) impl_->canvas.triangles(impl_->corners);
 }
 
 void Painter::fillRect(const Rect& rect, Color color) {

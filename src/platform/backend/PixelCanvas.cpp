@@ -133,6 +133,35 @@ void eachRow(Vec2 a, Vec2 b, Vec2 c, const PixelCanvas::Box& clip, Span&& span) 
     }
 }
 
+float turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x); }
+
+// Whether the closed outline is convex: it turns one way only, and goes down once and up once.
+bool isConvex(std::span<const Vec2> outline) {
+    const std::size_t n = outline.size();
+    bool left = false, right = false;
+    int reversals = 0;
+    float lastStep = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % n], c = outline[(i + 2) % n];
+        const float t = turn(a, b, c);
+        left = left || t > 0.0f;
+        right = right || t < 0.0f;
+        if (!(std::isfinite(t))) return false;
+        const float step = b.y - a.y;
+        if (step != 0.0f) {
+            if (lastStep != 0.0f && (step > 0.0f) != (lastStep > 0.0f)) ++reversals;
+            lastStep = step;
+        }
+    }
+    // The last reversal, back round to the first step, is not counted above.
+    for (std::size_t i = 0; i < n; ++i)
+        if (const float step = outline[(i + 1) % n].y - outline[i].y; step != 0.0f) {
+            if ((step > 0.0f) != (lastStep > 0.0f)) ++reversals;
+            break;
+        }
+    return !(left && right) && reversals <= 2;
+}
+
 }  // namespace
 
 void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch, Format format) {
@@ -303,6 +332,81 @@ void PixelCanvas::triangle(const Corner& first, const Corner& second, const Corn
         for (int k = 0; k < 4; ++k)
             start[k] = at[k] + dx[k] * (static_cast<float>(from) + 0.5f - pa.x) + dy[k] * (centre - pa.y) + 0.5f;
         fillGradientSpan(y, from, to, start, dx);
+    });
+}
+
+void PixelCanvas::triangles(std::span<const Corner> corners) {
+    for (std::size_t i = 0; i + 2 < corners.size();) {
+        const Corner& first = corners[i];
+        const auto sameColour = [&](std::size_t k) { return corners[k].color == first.color; };
+        std::size_t end = i + 3;
+        if (sameColour(i + 1) && sameColour(i + 2))
+            while (end + 2 < corners.size() && corners[end].position == first.position &&
+                   corners[end + 1].position == corners[end - 1].position && sameColour(end + 1) &&
+                   sameColour(end + 2) && sameColour(end))
+                end += 3;
+        outline_.clear();
+        if (end - i > 3) {
+            outline_.push_back(first.position);
+            outline_.push_back(corners[i + 1].position);
+            for (std::size_t k = i + 2; k < end; k += 3) outline_.push_back(corners[k].position);
+        }
+        const Color c = first.color;
+        if (pixels_ && !outline_.empty() && isConvex(outline_)) {
+            fillConvex(outline_, Rgba{channel(c.r), channel(c.g), channel(c.b), channel(c.a)});
+        } else {
+            for (std::size_t k = i; k < end; k += 3) triangle(corners[k], corners[k + 1], corners[k + 2]);
+        }
+        i = end;
+    }
+}
+
+void PixelCanvas::fillConvex(std::span<const Vec2> outline, Rgba color) {
+    if (color.a <= 0) return;
+    const std::size_t n = outline.size();
+    std::size_t topmost = 0;
+    float left = outline[0].x, right = outline[0].x;
+    for (std::size_t k = 1; k < n; ++k) {
+        if (outline[k].y < outline[topmost].y) topmost = k;
+        left = std::min(left, outline[k].x);
+        right = std::max(right, outline[k].x);
+    }
+    if (right < static_cast<float>(clip_.left) || left > static_cast<float>(clip_.right) + 1.0f) return;
+    // Two chains down from the top corner, one each way round; each edge reckoned from its upper
+    // end as a triangle's are, so that the outline's pixels are its fan's.
+    struct Chain {
+        std::span<const Vec2> outline;
+        std::size_t at;   // the upper end of the current edge
+        int step;         // +1 or -1 round the outline
+        float slope = 0.0f;
+        std::size_t next() const { return (at + outline.size() + static_cast<std::size_t>(step)) % outline.size(); }
+        // Moves on to the edge that holds `centre`; false past the bottom.
+        bool reach(float centre, std::size_t& walked) {
+            while (!(centre < outline[next()].y)) {
+                at = next();
+                if (++walked >= outline.size()) return false;
+            }
+            const Vec2 top = outline[at], bottom = outline[next()];
+            slope = (bottom.x - top.x) / (bottom.y - top.y);
+            return true;
+        }
+        float x(float centre) const { return outline[at].x + (centre - outline[at].y) * slope; }
+    };
+    float lowest = outline[0].y;
+    for (const Vec2& p : outline) lowest = std::max(lowest, p.y);
+    const int top = firstPixel(outline[topmost].y, clip_.top, clip_.bottom);
+    const int bottom = firstPixel(lowest, clip_.top, clip_.bottom);
+    Chain a{outline, topmost, 1}, b{outline, topmost, -1};
+    std::size_t walkedA = 0, walkedB = 0;
+    paintRows(color, [&](auto&& span) {
+        for (int y = top; y < bottom; ++y) {
+            const float centre = static_cast<float>(y) + 0.5f;
+            if (!a.reach(centre, walkedA) || !b.reach(centre, walkedB)) return;
+            const float onA = a.x(centre), onB = b.x(centre);
+            const int from = firstPixel(std::min(onA, onB), clip_.left, clip_.right);
+            const int to = firstPixel(std::max(onA, onB), clip_.left, clip_.right);
+            if (from < to) span(y, from, to);
+        }
     });
 }
 

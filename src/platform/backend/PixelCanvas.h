@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/backend/PixelImage.h"
@@ -50,6 +51,11 @@ public:
     // must not be changed from elsewhere between two clears.
     void clear(Color color);
     void triangle(const Corner& a, const Corner& b, const Corner& c);
+    // Triangles, three corners each, in order. A run of them of one colour fanning out from one
+    // corner (each the next from the first corner and the last one's far corner: a circle, a
+    // rect, a stroke) is filled as one convex outline where it is convex: the same pixels, a
+    // span a row in place of a span a triangle.
+    void triangles(std::span<const Corner> corners);
     void fillRect(Vec2 min, Vec2 max, Color color);  // min: top-left corner, pixels
     // `image` (straight alpha) stretched over the rect from `min` (top-left) to `max`, nearest
     // pixel, its colours multiplied by `tint`.
@@ -99,6 +105,8 @@ private:
     // From here on the pixels match `layer` (none: no layer) and nothing is drawn since.
     void forgetDrawn(const std::uint32_t* layer);
     void fillGradientSpan(int y, int from, int to, const float* start, const float* step);
+    // A convex outline of one colour (its corners in order, either way round).
+    void fillConvex(std::span<const Vec2> outline, Rgba color);
 
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0, pitch_ = 0;
@@ -115,6 +123,7 @@ private:
     std::vector<std::uint64_t> staleColumns_;
     bool anyStale_ = false;
     const std::uint32_t* synced_ = nullptr;
+    std::vector<Vec2> outline_;  // a fan's outline
     bool clearSynced_ = false;
     std::uint32_t clearValue_ = 0;
 };

@@ -242,3 +242,49 @@ TEST(PixelCanvas, AClearToTheColourOfTheClearBeforeShowsWhatAFreshClearWould) {
         EXPECT_EQ(pixels, freshly(nullptr, c, 0.0f)) << "after a restore";
     }
 }
+
+TEST(PixelCanvas, AFanOfOneColourFillsTheSamePixelsAsItsTriangles) {
+    // Each fan's triangles from its first corner, as a circle, a rect or a stroke is drawn.
+    const auto fan = [](std::vector<Vec2> outline, Color color) {
+        std::vector<PixelCanvas::Corner> corners;
+        for (std::size_t i = 1; i + 1 < outline.size(); ++i)
+            for (const Vec2 p : {outline[0], outline[i], outline[i + 1]}) corners.push_back(at(p.x, p.y, color));
+        return corners;
+    };
+    std::vector<Vec2> disc;
+    for (int i = 0; i < 24; ++i) {
+        const float angle = 0.2618f * static_cast<float>(i);
+        disc.emplace_back(16.3f + 11.7f * std::cos(angle), 15.8f + 13.1f * std::sin(angle));
+    }
+    const Color shaded{0.5f, 0.5f, 0.5f, 1.0f};
+    struct Case {
+        const char* name;
+        std::vector<PixelCanvas::Corner> corners;
+    };
+    const Case cases[] = {
+        {"a disc, blended", fan(disc, kHalf)},
+        {"a disc across the surface's edge", fan({{-5.2f, 3.1f}, {20.4f, -4.0f}, {40.0f, 12.5f}, {9.7f, 36.0f}}, kLand)},
+        {"a stroke", fan({{3.2f, 4.1f}, {27.5f, 22.9f}, {26.1f, 24.6f}, {1.8f, 5.9f}}, kHalf)},
+        {"a concave outline", fan({{16.0f, 16.0f}, {2.0f, 2.0f}, {30.0f, 3.0f}, {17.0f, 15.0f}, {29.0f, 30.0f}}, kHalf)},
+        {"two colours", [&] {
+             auto corners = fan(disc, kHalf);
+             corners[7].color = corners[8].color = shaded;
+             return corners;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface together, apart;
+        for (Surface* s : {&together, &apart}) {
+            s->canvas.clear(kSea);
+            s->canvas.setClip(PixelCanvas::Box{1, 0, 31, 30});
+        }
+        together.canvas.triangles(c.corners);
+        for (std::size_t i = 0; i + 2 < c.corners.size(); i += 3)
+            apart.canvas.triangle(c.corners[i], c.corners[i + 1], c.corners[i + 2]);
+        together.canvas.settle();
+        apart.canvas.settle();
+        EXPECT_EQ(together.pixels, apart.pixels);
+        EXPECT_NE(together.pixels, std::vector<std::uint32_t>(kSide * kSide, together.pixels[0])) << "it draws";
+    }
+}
