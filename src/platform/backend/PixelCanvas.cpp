@@ -140,25 +140,20 @@ bool isConvex(std::span<const Vec2> outline) {
     const std::size_t n = outline.size();
     bool left = false, right = false;
     int reversals = 0;
-    float lastStep = 0.0f;
+    float firstStep = 0.0f, lastStep = 0.0f;  // down the screen, of the first and the last edge not level
     for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % n], c = outline[(i + 2) % n];
+        const Vec2 a = outline[i], b = outline[i + 1 < n ? i + 1 : i + 1 - n], c = outline[i + 2 < n ? i + 2 : i + 2 - n];
         const float t = turn(a, b, c);
+        if (!std::isfinite(t)) return false;
         left = left || t > 0.0f;
         right = right || t < 0.0f;
-        if (!(std::isfinite(t))) return false;
-        const float step = b.y - a.y;
-        if (step != 0.0f) {
-            if (lastStep != 0.0f && (step > 0.0f) != (lastStep > 0.0f)) ++reversals;
+        if (const float step = b.y - a.y; step != 0.0f) {
+            if (firstStep == 0.0f) firstStep = step;
+            else if ((step > 0.0f) != (lastStep > 0.0f)) ++reversals;
             lastStep = step;
         }
     }
-    // The last reversal, back round to the first step, is not counted above.
-    for (std::size_t i = 0; i < n; ++i)
-        if (const float step = outline[(i + 1) % n].y - outline[i].y; step != 0.0f) {
-            if ((step > 0.0f) != (lastStep > 0.0f)) ++reversals;
-            break;
-        }
+    if ((firstStep > 0.0f) != (lastStep > 0.0f)) ++reversals;  // round from the last edge to the first
     return !(left && right) && reversals <= 2;
 }
 
@@ -379,15 +374,23 @@ void PixelCanvas::fillConvex(std::span<const Vec2> outline, Rgba color) {
         std::size_t at;   // the upper end of the current edge
         int step;         // +1 or -1 round the outline
         float slope = 0.0f;
-        std::size_t next() const { return (at + outline.size() + static_cast<std::size_t>(step)) % outline.size(); }
+        std::size_t sloped = static_cast<std::size_t>(-1);  // the edge `slope` is of
+        std::size_t walked = 0;
+        std::size_t next() const {
+            if (step > 0) return at + 1 == outline.size() ? 0 : at + 1;
+            return at == 0 ? outline.size() - 1 : at - 1;
+        }
         // Moves on to the edge that holds `centre`; false past the bottom.
-        bool reach(float centre, std::size_t& walked) {
+        bool reach(float centre) {
             while (!(centre < outline[next()].y)) {
                 at = next();
                 if (++walked >= outline.size()) return false;
             }
-            const Vec2 top = outline[at], bottom = outline[next()];
-            slope = (bottom.x - top.x) / (bottom.y - top.y);
+            if (sloped != at) {
+                const Vec2 top = outline[at], bottom = outline[next()];
+                slope = (bottom.x - top.x) / (bottom.y - top.y);
+                sloped = at;
+            }
             return true;
         }
         float x(float centre) const { return outline[at].x + (centre - outline[at].y) * slope; }
@@ -397,11 +400,10 @@ void PixelCanvas::fillConvex(std::span<const Vec2> outline, Rgba color) {
     const int top = firstPixel(outline[topmost].y, clip_.top, clip_.bottom);
     const int bottom = firstPixel(lowest, clip_.top, clip_.bottom);
     Chain a{outline, topmost, 1}, b{outline, topmost, -1};
-    std::size_t walkedA = 0, walkedB = 0;
     paintRows(color, [&](auto&& span) {
         for (int y = top; y < bottom; ++y) {
             const float centre = static_cast<float>(y) + 0.5f;
-            if (!a.reach(centre, walkedA) || !b.reach(centre, walkedB)) return;
+            if (!a.reach(centre) || !b.reach(centre)) return;
             const float onA = a.x(centre), onB = b.x(centre);
             const int from = firstPixel(std::min(onA, onB), clip_.left, clip_.right);
             const int to = firstPixel(std::max(onA, onB), clip_.left, clip_.right);
