@@ -166,8 +166,9 @@ void PixelCanvas::attach(std::uint32_t* pixels, int width, int height, int pitch
     pitch_ = pitch;
     format_ = format;
     clip_ = Box{0, 0, width, height};
-    columnShift_ = 0;
-    while ((kColumns << columnShift_) < width) ++columnShift_;
+    columnWidth_ = std::max(1, (width + kColumns - 1) / kColumns);
+    columnReciprocal_ = ((std::uint64_t{1} << 32) + static_cast<std::uint64_t>(columnWidth_) - 1) /
+                        static_cast<std::uint64_t>(columnWidth_);
     drawnColumns_.assign(static_cast<std::size_t>(std::max(height, 0)), std::uint64_t{0});
     staleColumns_.assign(drawnColumns_.size(), std::uint64_t{0});
     anyStale_ = false;
@@ -188,7 +189,7 @@ void PixelCanvas::copyBack(int y, std::uint64_t columns) {
         const int first = std::countr_zero(columns);
         const int count = std::countr_one(columns >> first);
         columns = first + count >= kColumns ? 0u : columns & (~std::uint64_t{0} << (first + count));
-        const int from = first << columnShift_, to = std::min(width_, (first + count) << columnShift_);
+        const int from = first * columnWidth_, to = std::min(width_, (first + count) * columnWidth_);
         if (from >= to) continue;
         if (saved) std::memcpy(row(y) + from, saved + from, sizeof(std::uint32_t) * (to - from));
         else fill(row(y) + from, row(y) + to, clearValue_, false);
@@ -201,14 +202,14 @@ void PixelCanvas::prepare(int y, int from, int to, bool covers) {
     const auto columns = [](int first, int end) {  // first..end-1
         return first >= end ? std::uint64_t{0} : (~std::uint64_t{0} >> (kColumns - (end - first))) << first;
     };
-    const std::uint64_t touched = columns(from >> columnShift_, ((to - 1) >> columnShift_) + 1);
+    const std::uint64_t touched = columns(column(from), column(to - 1) + 1);
     drawnColumns_[at] |= touched;
     std::uint64_t& stale = staleColumns_[at];
     if ((stale & touched) == 0) return;
     if (covers) {
         // Columns the span covers whole need nothing of the layer (the last may be narrower).
-        const int end = to == width_ ? kColumns : to >> columnShift_;
-        stale &= ~columns((from + (1 << columnShift_) - 1) >> columnShift_, end);
+        const int end = to == width_ ? kColumns : column(to);
+        stale &= ~columns(column(from + columnWidth_ - 1), end);
     }
     copyBack(y, stale & touched);
     stale &= ~touched;

@@ -118,7 +118,12 @@ private:
     // (`clearSynced_`; neither: they match nothing kept), in `staleColumns_` where a restore or
     // a clear has still to copy that layer or that value back.
     static constexpr int kColumns = 64;
-    int columnShift_ = 0;  // a column is 1 << columnShift_ pixels wide
+    int columnWidth_ = 1;  // pixels
+    std::uint64_t columnReciprocal_ = std::uint64_t{1} << 32;  // 2^32 / columnWidth_, rounded up
+    // The column of pixel x: x / columnWidth_ by a product, exact for any x of a row.
+    int column(int x) const {
+        return static_cast<int>((static_cast<std::uint64_t>(x) * columnReciprocal_) >> 32);
+    }
     std::vector<std::uint64_t> drawnColumns_;
     std::vector<std::uint64_t> staleColumns_;
     bool anyStale_ = false;
