@@ -26,6 +26,7 @@ namespace {
 
 constexpr Color kNoCamera{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr float kGlowAlpha = 0.25f;        // of a point light's glow at intensity 1
+constexpr int kStillFramesBeforeSaving = 2;  // frames in a row with the frame before's key
 constexpr float kSeaReach = 250.0f;  // m: the sea's drawings are left out beyond this from the eye
 // Room a frame's lists have from the start (a match fills about half).
 constexpr std::size_t kItemsKept = 2048;
@@ -149,16 +150,17 @@ void ScenePainter::draw(World& world, Painter& painter) {
     std::sort(kept_.begin(), kept_.end(), nearerLast);
 
     // A picture kept from the frame before when nothing under it moved; saved once it has
-    // stood still for two frames, so a moving camera pays for no copy.
+    // stood still for two frames in a row, so a moving camera pays for no copy (a camera that
+    // follows a ship stands still for a frame whenever no physics step ran in it).
     const std::uint64_t key = layerKey(*camera, view, light);
-    const bool still = key == lastKey_;
+    stillFrames_ = key == lastKey_ ? stillFrames_ + 1 : 0;
     lastKey_ = key;
-    if (!(still && painter.restoreLayer(key))) {
+    if (!(stillFrames_ > 0 && painter.restoreLayer(key))) {
         drawBase(*camera, view, light, painter);
         // Without the CPU's marks the sea's drawings go first, so what stands on the sea covers them.
         if (!painter.onCpu()) drawItems(*camera, view, light, true, painter);
         drawKept(*camera, view, light, painter);
-        if (still) painter.saveLayer(key);
+        if (stillFrames_ >= kStillFramesBeforeSaving) painter.saveLayer(key);
     }
     if (painter.onCpu()) {
         painter.setSeaOnly(true);

@@ -115,6 +115,7 @@ private:
     std::vector<Vec3> clipped_;
     std::vector<ParticleSystem::Particle> particles_;
     std::uint64_t lastKey_ = 0;       // the layer key of the frame before
+    int stillFrames_ = 0;             // frames in a row drawn with the key of the frame before
 };
 
 }  // namespace engine

@@ -156,11 +156,14 @@ TEST_F(OffscreenWindow, TheKeptPictureOfTheShoreShowsWhatAFreshDrawShowsAndFollo
     GameObject& land = world.createObject("land");
     land.addComponent<Square>();
     world.createObject("water").addComponent<Band>();
-    // The first frame is drawn whole, the second saved, the third drawn over the saved one.
+    // The first two frames are drawn whole (a camera still for one frame may be about to move
+    // on), the third is saved, the fourth drawn over the saved one.
     const PixelImage fresh = capture("fresh");
+    const PixelImage stillOnce = capture("still once");
     const PixelImage saved = capture("saved");
     const PixelImage kept = capture("kept");
     ASSERT_EQ(fresh.rgba.size(), kept.rgba.size());
+    EXPECT_TRUE(fresh.rgba == stillOnce.rgba);
     EXPECT_TRUE(fresh.rgba == saved.rgba);
     EXPECT_TRUE(fresh.rgba == kept.rgba);
 
