@@ -218,6 +218,9 @@ void BM_Partida10Minutos(benchmark::State& state) {
         ms.reserve(frames);
         double balas = 0.0;
         int balasPico = 0;
+        // The census of the balls in flight walks every object: the benchmark's own, so its time
+        // is left out of the wall time.
+        Reloj::duration censo{0};
         const auto inicio = Reloj::now();
         for (int f = 0; f < frames; ++f) {
             // The loop: a new heading every 5 s, fire whenever the reload allows.
@@ -230,12 +233,14 @@ void BM_Partida10Minutos(benchmark::State& state) {
             p.world.step();
             ms.push_back(std::chrono::duration<double>(Reloj::now() - t0).count() * 1e3);
             if (f % 60 == 0) {
+                const auto c0 = Reloj::now();
                 const int n = p.balasEnVuelo();
                 balas += n;
                 balasPico = std::max(balasPico, n);
+                censo += Reloj::now() - c0;
             }
         }
-        const double muro = std::chrono::duration<double>(Reloj::now() - inicio).count();
+        const double muro = std::chrono::duration<double>(Reloj::now() - inicio - censo).count();
         state.SetIterationTime(muro);
         informaTiempos(state, ms);
         double suma = 0.0;
