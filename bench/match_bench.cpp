@@ -11,6 +11,7 @@
 
 #include "devtools/GuionEntrada.h"
 #include "devtools/LanzamientoDirecto.h"
+#include "fixtures/PartidaDirecta.h"
 #include "match/JugadorControlador.h"
 #include "match/NombresPartida.h"
 #include "match/PolygonProjectileScript.h"
@@ -36,12 +37,7 @@ struct Partida {
     std::unique_ptr<guionEntrada::Reproductor> guion;
 
     Partida() {
-        escenas::registra(world);
-        world.loadSceneNow(kEscenaPrimera);
-        engine::GameObject& lanzador = world.createObject("LanzadorDirecto");
-        world.keepAcrossLoads(lanzador);
-        lanzador.addComponent<LanzadorDirecto>().parametros.mapa = 0;
-        world.runFor(60.0, [this] { return world.scenes().activeScene() == kEscenaJuego; });
+        partidaDirecta::lanza(world);
         guion = std::make_unique<guionEntrada::Reproductor>(world, guionEntrada::lee(kGuion, "match_bench").ordenes);
         guion->empieza();
         JugadorControlador* jugador = world.find(kNombreJugador)->getComponent<JugadorControlador>();

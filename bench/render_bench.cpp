@@ -21,6 +21,7 @@
 #include "scenes/Escenas.h"
 #include "state/NombresEscenas.h"
 #include "fixtures/CuentaAsignaciones.h"
+#include "fixtures/PartidaDirecta.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ constexpr int kAlto = 720;
 constexpr int kFramesSoloDibujo = 60;  // draws counted alone after the timed frames
 constexpr int kFramesHastaLaFlota = 3 * 60;  // from the ship's spawn until every bot has its hull
 
-// Sails a wide zig-zag so the camera keeps moving over the sea and past islands.
-constexpr const char* kGuion = "0 axes 0.6 1\n 5 axes -0.8 0.6\n 10 axes 0.2 -1\n 15 axes 1 0.3\n";
 
 bool abreVentana(engine::World& world, benchmark::State& state) {
     engine::WindowOptions options;
@@ -105,15 +104,8 @@ BENCHMARK(FrameWithShapes)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_MatchFrameDrawn(benchmark::State& state) {
     engine::World world{engine::WorldOptions{2024}};
     world.device().setScreenSize(kAncho, kAlto);
-    escenas::registra(world);
-    world.loadSceneNow(kEscenaPrimera);
-    engine::GameObject& lanzador = world.createObject("LanzadorDirecto");
-    world.keepAcrossLoads(lanzador);
-    auto& parametros = lanzador.addComponent<LanzadorDirecto>().parametros;
-    parametros.mapa = 0;
-    parametros.noche = state.range(0) == 1;
-    world.runFor(60.0, [&] { return world.scenes().activeScene() == kEscenaJuego; });
-    guionEntrada::Reproductor guion(world, guionEntrada::lee(kGuion, "render_bench").ordenes);
+    partidaDirecta::lanza(world, state.range(0) == 1);
+    guionEntrada::Reproductor guion(world, guionEntrada::lee(partidaDirecta::kGuionZigZag, "render_bench").ordenes);
     guion.empieza();
     JugadorControlador* jugador = world.find(kNombreJugador)->getComponent<JugadorControlador>();
     const auto frame = [&] {

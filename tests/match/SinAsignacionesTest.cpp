@@ -5,7 +5,6 @@
 
 #include "fixtures/CuentaAsignaciones.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -109,9 +108,7 @@ TEST(SinAsignaciones, NoFrameOfAWholeSeededMatchWithTwentyFiveBotsAllocates) {
     ASSERT_TRUE(jugador.jugadorPreparado);
     auto* joystick = jugador.JoystickGO->getComponent<engine::Joystick>();
     constexpr int kFrames = 10 * 60 * 60;
-    int framesQueAsignan = 0, framesQueCrean = 0;
-    long peor = 0;
-    std::string primeros;
+    cuentaAsignaciones::Frames frames;
     int f = 0;
     for (; f < kFrames && jugador.estaVivo; ++f) {
         if (f % 300 == 0) {
@@ -119,24 +116,11 @@ TEST(SinAsignaciones, NoFrameOfAWholeSeededMatchWithTwentyFiveBotsAllocates) {
             joystick->setAxes(std::sin(a), std::cos(a));
         }
         jugador.isShoot = true;
-        const auto& objetos = partida.world.objects();
-        const std::size_t cuantos = objetos.size();
-        const engine::GameObject* ultimo = objetos.back().get();
-        const long n = durante([&] { partida.world.step(); });
-        // A frame that makes or frees objects (a bot's new hull as it comes back, a floating
-        // damage label) is not a steady one.
-        if (objetos.size() != cuantos || objetos.back().get() != ultimo) {
-            ++framesQueCrean;
-            continue;
-        }
-        if (n == 0) continue;
-        ++framesQueAsignan;
-        peor = std::max(peor, n);
-        if (framesQueAsignan <= 20) primeros += " " + std::to_string(f) + ":" + std::to_string(n);
+        frames.cuenta(f, partida.world.objects(), [&] { partida.world.step(); });
     }
-    EXPECT_EQ(framesQueAsignan, 0) << "the worst allocated " << peor << " times; frame:count" << primeros;
+    EXPECT_EQ(frames.queAsignan, 0) << frames.informe();
     EXPECT_GT(f, 60 * 60) << "the match lasted over a minute";
-    EXPECT_LT(framesQueCrean, f / 100) << "nearly every frame counted is a steady one";
+    EXPECT_LT(frames.queCrean, f / 100) << "nearly every frame counted is a steady one";
     EXPECT_GT(jugador.auxNumDisparos, 20) << "the ship kept firing";
 }
 
