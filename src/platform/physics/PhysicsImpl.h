@@ -1,8 +1,8 @@
 #pragma once
 // What the physics sources share: the records behind each Rigidbody and Collider, the tags
 // Bullet's objects carry back to them, and the world's Bullet state. Only the physics sources
-// include this; no other header but CastIndex.h (the casts' index, held here) may expose a
-// Bullet type.
+// include this; no other header but CastIndex.h (the casts' index, held here) and ShapeCore.h
+// (the casts' and the trigger tests' geometry) may expose a Bullet type.
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>

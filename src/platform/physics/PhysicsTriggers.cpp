@@ -1,6 +1,7 @@
 // Pairs with a trigger: a yes/no touch test on each pair of parts whose bounds meet, in place
 // of Bullet's contact points.
 #include "platform/physics/PhysicsImpl.h"
+#include "platform/physics/ShapeCore.h"
 
 #include <utility>
 
@@ -15,58 +16,7 @@ constexpr btScalar kClearance = 1.0e-3f;
 constexpr int kSearchSteps = 24;
 constexpr btScalar kGoldenCut = 0.381966f;  // (3 - sqrt 5) / 2
 
-// What Bullet rounds by the shape's margin to make the shape: a point (a sphere), a segment
-// (a capsule) or a box; other shapes are left to the exact test.
-struct Core {
-    enum class Kind { Point, Segment, Box, Other };
-    Kind kind = Kind::Other;
-    btVector3 from{0, 0, 0}, to{0, 0, 0};  // the point, or the segment's ends
-    btTransform pose;                      // a box's
-    btVector3 half{0, 0, 0};               // a box's half extents
-    btScalar margin = 0;
-};
-
-Core coreOf(const btConvexShape& shape, const btTransform& pose) {
-    Core core;
-    core.margin = shape.getMarginNonVirtual();
-    switch (shape.getShapeType()) {
-        case SPHERE_SHAPE_PROXYTYPE:
-            core.kind = Core::Kind::Point;
-            core.from = pose.getOrigin();
-            break;
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-            btVector3 half(0, 0, 0);
-            half[capsule.getUpAxis()] = capsule.getHalfHeight();
-            core.kind = Core::Kind::Segment;
-            core.from = pose(-half);
-            core.to = pose(half);
-            break;
-        }
-        case BOX_SHAPE_PROXYTYPE:
-            core.kind = Core::Kind::Box;
-            core.pose = pose;
-            core.half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin();
-            break;
-        default:
-            break;
-    }
-    return core;
-}
-
-// A box's core takes the point in the box's own frame.
-btScalar distanceTo(const Core& core, const btVector3& point) {
-    if (core.kind == Core::Kind::Point) return point.distance(core.from);
-    if (core.kind == Core::Kind::Segment) {
-        const btVector3 axis = core.to - core.from;
-        const btScalar length2 = axis.length2();
-        const btScalar t = length2 > 0 ? btClamped((point - core.from).dot(axis) / length2, btScalar(0), btScalar(1)) : 0;
-        return point.distance(core.from + axis * t);
-    }
-    btVector3 outside(0, 0, 0);
-    for (int i = 0; i < 3; ++i) outside[i] = btMax(btFabs(point[i]) - core.half[i], btScalar(0));
-    return outside.length();
-}
+using Core = ShapeCore;
 
 enum class Verdict { Touching, Apart, Unsure };
 

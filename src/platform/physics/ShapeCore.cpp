@@ -1,0 +1,190 @@
+#include "platform/physics/ShapeCore.h"
+
+#include <glm/glm.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// The sweeps work in double: a grazing path gives a quadratic whose roots float would blur.
+using Exact = glm::dvec3;
+
+Exact exact(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+constexpr double kMissed = -1.0;
+
+// The first fraction in [0, 1] at which `from + path * t` comes within `reach` of `centre`.
+double entryIntoSphere(const Exact& from, const Exact& path, const Exact& centre, double reach) {
+    const Exact apart = from - centre;
+    const double c = glm::dot(apart, apart) - reach * reach;
+    if (c <= 0.0) return 0.0;
+    const double b = glm::dot(apart, path);
+    if (b >= 0.0) return kMissed;  // going away
+    const double discriminant = b * b - glm::dot(path, path) * c;
+    if (discriminant < 0.0) return kMissed;
+    const double t = c / (-b + std::sqrt(discriminant));  // the nearer root, without cancellation
+    return t <= 1.0 ? t : kMissed;
+}
+
+// The same for a capsule about the segment [ends0, ends1]: the endless cylinder round it holds
+// it, and a path that enters that cylinder beyond one end meets that end's sphere first, if
+// anything (the sphere holds the cylinder's cross-section at the end).
+double entryIntoCapsule(const Exact& from, const Exact& path, const Exact& end0, const Exact& end1, double reach) {
+    const Exact axis = end1 - end0;
+    const double axis2 = glm::dot(axis, axis);
+    if (axis2 <= 0.0) return entryIntoSphere(from, path, end0, reach);
+    const Exact apart = from - end0;
+    const Exact apartAcross = apart - axis * (glm::dot(apart, axis) / axis2);
+    const Exact pathAcross = path - axis * (glm::dot(path, axis) / axis2);
+    const double c = glm::dot(apartAcross, apartAcross) - reach * reach;
+    double along = glm::dot(apart, axis) / axis2;  // where the path enters the cylinder, along the axis
+    if (c <= 0.0) {
+        if (along >= 0.0 && along <= 1.0) return 0.0;
+    } else {
+        const double a = glm::dot(pathAcross, pathAcross);
+        const double b = glm::dot(apartAcross, pathAcross);
+        if (a <= 0.0 || b >= 0.0) return kMissed;  // along the axis, or going away from it
+        const double discriminant = b * b - a * c;
+        if (discriminant < 0.0) return kMissed;
+        const double t = c / (-b + std::sqrt(discriminant));
+        if (t > 1.0) return kMissed;
+        along = glm::dot(apart + path * t, axis) / axis2;
+        if (along >= 0.0 && along <= 1.0) return t;
+    }
+    return entryIntoSphere(from, path, along < 0.0 ? end0 : end1, reach);
+}
+
+// The same for a box of half extents `half` at the origin rounded by `reach`: where the path
+// enters the box grown by `reach` on every side tells the face it meets, unless it enters
+// beside an edge or a corner, where it meets the rounded edge's capsule (of the three edges
+// there, the nearest) or nothing.
+double entryIntoBox(const Exact& from, const Exact& path, const Exact& half, double reach) {
+    double enter = 0.0, leave = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double low = -half[axis] - reach, high = half[axis] + reach;
+        if (path[axis] == 0.0) {
+            if (from[axis] < low || from[axis] > high) return kMissed;
+            continue;
+        }
+        double near = (low - from[axis]) / path[axis], far = (high - from[axis]) / path[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return kMissed;
+    }
+    const Exact at = from + path * enter;
+    Exact corner(0.0);
+    int beside = 0, inside = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (at[axis] < -half[axis] || at[axis] > half[axis]) {
+            corner[axis] = at[axis] < 0.0 ? -half[axis] : half[axis];
+            ++beside;
+        } else {
+            inside = axis;
+        }
+    }
+    if (beside <= 1) return enter;
+    const auto edgeAlong = [&](int axis) {
+        Exact end0 = corner, end1 = corner;
+        end0[axis] = -half[axis];
+        end1[axis] = half[axis];
+        return entryIntoCapsule(from, path, end0, end1, reach);
+    };
+    if (beside == 2) return edgeAlong(inside);
+    double best = kMissed;
+    for (int axis = 0; axis < 3; ++axis)
+        if (const double t = edgeAlong(axis); t >= 0.0 && (best < 0.0 || t < best)) best = t;
+    return best;
+}
+
+// The core's point nearest `point`; a box's core takes and gives points in the box's frame.
+btVector3 nearestInCore(const ShapeCore& core, const btVector3& point) {
+    switch (core.kind) {
+        case ShapeCore::Kind::Point:
+            return core.from;
+        case ShapeCore::Kind::Segment: {
+            const btVector3 axis = core.to - core.from;
+            const btScalar length2 = axis.length2();
+            const btScalar t =
+                length2 > 0 ? btClamped((point - core.from).dot(axis) / length2, btScalar(0), btScalar(1)) : 0;
+            return core.from + axis * t;
+        }
+        case ShapeCore::Kind::Box: {
+            btVector3 nearest;
+            for (int i = 0; i < 3; ++i) nearest[i] = btClamped(point[i], -core.half[i], core.half[i]);
+            return nearest;
+        }
+        case ShapeCore::Kind::Other:
+            break;
+    }
+    return point;
+}
+
+}  // namespace
+
+ShapeCore coreOf(const btConvexShape& shape, const btTransform& pose) {
+    ShapeCore core;
+    core.margin = shape.getMarginNonVirtual();
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            core.kind = ShapeCore::Kind::Point;
+            core.from = core.to = pose.getOrigin();
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            btVector3 half(0, 0, 0);
+            half[capsule.getUpAxis()] = capsule.getHalfHeight();
+            core.kind = ShapeCore::Kind::Segment;
+            core.from = pose(-half);
+            core.to = pose(half);
+            break;
+        }
+        case BOX_SHAPE_PROXYTYPE:
+            core.kind = ShapeCore::Kind::Box;
+            core.pose = pose;
+            core.half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin();
+            break;
+        default:
+            break;
+    }
+    return core;
+}
+
+btScalar distanceTo(const ShapeCore& core, const btVector3& point) { return point.distance(nearestInCore(core, point)); }
+
+btScalar distanceFromWorld(const ShapeCore& core, const btVector3& point) {
+    return distanceTo(core, core.kind == ShapeCore::Kind::Box ? core.pose.invXform(point) : point);
+}
+
+bool firstTouch(const ShapeCore& core, const btVector3& from, const btVector3& path, btScalar radius,
+                CoreTouch& touch) {
+    const double reach = static_cast<double>(radius) + static_cast<double>(core.margin);
+    double t = kMissed;
+    switch (core.kind) {
+        case ShapeCore::Kind::Point:
+            t = entryIntoSphere(exact(from), exact(path), exact(core.from), reach);
+            break;
+        case ShapeCore::Kind::Segment:
+            t = entryIntoCapsule(exact(from), exact(path), exact(core.from), exact(core.to), reach);
+            break;
+        case ShapeCore::Kind::Box:
+            t = entryIntoBox(exact(core.pose.invXform(from)), exact(core.pose.getBasis().transpose() * path),
+                             exact(core.half), reach);
+            break;
+        case ShapeCore::Kind::Other:
+            break;
+    }
+    if (t < 0.0) return false;
+    touch.fraction = static_cast<btScalar>(t);
+    const btVector3 centre = from + path * touch.fraction;
+    const bool box = core.kind == ShapeCore::Kind::Box;
+    const btVector3 nearest = box ? core.pose(nearestInCore(core, core.pose.invXform(centre))) : nearestInCore(core, centre);
+    const btVector3 away = centre - nearest;
+    touch.normal = away.fuzzyZero() ? btVector3(0, 0, 0) : away.normalized();
+    touch.point = nearest + touch.normal * core.margin;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// What Bullet rounds by a shape's margin to make a sphere (a point), a capsule (a segment) or a
+// box (a smaller box), and the plain geometry the casts and the trigger tests do on it instead
+// of Bullet's iterative searches. Only the physics sources include this.
+
+#include <btBulletCollisionCommon.h>
+
+namespace engine {
+
+struct ShapeCore {
+    enum class Kind { Point, Segment, Box, Other };
+    Kind kind = Kind::Other;
+    btVector3 from{0, 0, 0}, to{0, 0, 0};  // the point, or the segment's ends, in the world
+    btTransform pose;                      // a box's
+    btVector3 half{0, 0, 0};               // a box's half extents
+    btScalar margin = 0;                   // m: how far the surface lies from the core
+};
+
+// The core of `shape` at `pose`; Kind::Other for a shape of another kind (a convex hull).
+ShapeCore coreOf(const btConvexShape& shape, const btTransform& pose);
+
+// How far `point` lies from the core (0 inside a box's). A box's core takes the point in the
+// box's own frame; distanceFromWorld takes it in the world for any core.
+btScalar distanceTo(const ShapeCore& core, const btVector3& point);
+btScalar distanceFromWorld(const ShapeCore& core, const btVector3& point);
+
+// Where a sphere of `radius` m (0 for a ray's point) whose centre goes from `from` along
+// `path` first touches the shape: the fraction of the path, the shape's outward normal there
+// and the touching point on its surface. Nothing if it does not touch within the path. A
+// sphere that touches or overlaps the shape where it starts touches it at fraction 0.
+struct CoreTouch {
+    btScalar fraction = 0;
+    btVector3 normal{0, 0, 0};
+    btVector3 point{0, 0, 0};
+};
+bool firstTouch(const ShapeCore& core, const btVector3& from, const btVector3& path, btScalar radius,
+                CoreTouch& touch);
+
+}  // namespace engine
