@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/physics/PhysicsImpl.h"
+#include "platform/physics/ShapeCore.h"
 
 namespace engine {
 namespace {
@@ -97,11 +98,12 @@ std::unique_ptr<btConvexShape> buildShape(const ColliderShape& shape, const Vec3
         case ShapeKind::Box:
             return std::make_unique<btBoxShape>(toBt(glm::max(shape.size * s * 0.5f, Vec3(kMinimumSize))));
         case ShapeKind::ConvexHull: {
-            auto hull = std::make_unique<btConvexHullShape>();
+            auto hull = std::make_unique<FacedHullShape>();
             if (shape.points)
                 for (const Vec3& point : *shape.points) hull->addPoint(toBt(point * scale), false);
             if (hull->getNumPoints() == 0) hull->addPoint(btVector3(0, 0, 0), false);
             hull->recalcLocalAabb();
+            hull->layFaces();
             return hull;
         }
     }

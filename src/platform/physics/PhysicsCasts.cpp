@@ -59,7 +59,7 @@ struct StartProbe {
         : shape(probeRadius), where(btQuaternion::getIdentity(), start) {}
 
     // Whether a collider contains the start. A sphere, a capsule or a box does when the start
-    // lies nearer its core than the two radii; another shape goes to Bullet's test, unless the
+    // lies nearer its core than the two radii; a flat hull goes to Bullet's test, unless the
     // bounds lie apart by more than the slack.
     bool inside(const ShapeCore& core, btScalar coreMargin) const {
         return distanceFromWorld(core, where.getOrigin()) < shape.getRadius() + coreMargin;
@@ -102,8 +102,8 @@ struct Nearest {
 };
 
 // A sphere (or a ray's point, radius 0) swept past each candidate collider: a sphere, a
-// capsule or a box met where the geometry says, another shape through Bullet's own narrow
-// phase. The candidates come from the casts' index (a cast) or from Bullet's broadphase in its
+// capsule, a box or a convex hull met where the geometry says, a flat hull through Bullet's
+// own narrow phase. The candidates come from the casts' index (a cast) or from Bullet's broadphase in its
 // own order (the continuous sweep inside the step, where the index is not kept). A collider
 // the sweep starts in is left out: the cast would not report it.
 class Sweep : btBroadphaseRayCallback {
@@ -199,12 +199,17 @@ private:
 
     void sweepPart(const btCollisionObject& object, ColliderRecord& collider, const btTransform& pose) {
         if (!onLayers(collider, nearest.layers)) return;
-        const ShapeCore core = coreOf(*collider.shape, pose);
-        if (core.kind != ShapeCore::Kind::Other) {
-            CoreTouch touch;
-            if (!probe.inside(core, core.margin) && firstTouch(core, from, to - from, radius, touch) &&
-                nearest.closer(&collider, touch.fraction))
-                nearest.take(collider, touch.fraction, touch.normal, touch.point);
+        const btConvexShape& shape = *collider.shape;
+        CoreTouch touch;
+        if (shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE && static_cast<const FacedHullShape&>(shape).solid()) {
+            const auto& hull = static_cast<const FacedHullShape&>(shape);
+            if (distanceTo(hull, pose, from) >= probe.shape.getRadius() + hull.getMarginNonVirtual() &&
+                firstTouch(hull, pose, from, to - from, radius, touch))
+                take(collider, touch);
+            return;
+        }
+        if (const ShapeCore core = coreOf(shape, pose); core.kind != ShapeCore::Kind::Other) {
+            if (!probe.inside(core, core.margin) && firstTouch(core, from, to - from, radius, touch)) take(collider, touch);
             return;
         }
         if (!reaches(radius, from, from.lerp(to, nearest.closest), *collider.shape, pose) ||
@@ -219,6 +224,10 @@ private:
             PartRayHit hit(*this, collider, pose);
             btCollisionWorld::rayTestSingle(start, end, target, collider.shape.get(), pose, hit);
         }
+    }
+
+    void take(ColliderRecord& collider, const CoreTouch& touch) {
+        if (nearest.closer(&collider, touch.fraction)) nearest.take(collider, touch.fraction, touch.normal, touch.point);
     }
 
     btScalar radius;  // m: 0 for a ray

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -122,6 +123,94 @@ btVector3 nearestInCore(const ShapeCore& core, const btVector3& point) {
     return point;
 }
 
+// m: a point this near a face's plane lies on it.
+constexpr btScalar kOnPlane = 1e-4f;
+
+btScalar above(const btVector4& plane, const btVector3& point) { return plane.dot(point) + plane.getW(); }
+
+// Whether `point` lies inside every face's plane but `skipped`.
+bool withinFaces(const FacedHullShape& hull, const btVector3& point, std::size_t skipped) {
+    for (std::size_t i = 0; i < hull.planes().size(); ++i)
+        if (i != skipped && above(hull.planes()[i], point) > kOnPlane) return false;
+    return true;
+}
+
+// The hull's point nearest `point` (the point itself inside): on a face whose plane the point
+// lies beyond, if its foot there lies within the hull, or else on an edge.
+btVector3 nearestInHull(const FacedHullShape& hull, const btVector3& point) {
+    btScalar best = std::numeric_limits<btScalar>::max();
+    btVector3 nearest = point;
+    bool inside = true;
+    for (std::size_t i = 0; i < hull.planes().size(); ++i) {
+        const btVector4& plane = hull.planes()[i];
+        const btScalar height = above(plane, point);
+        if (height <= 0) continue;
+        inside = false;
+        const btVector3 foot = point - plane * height;
+        if (height < best && withinFaces(hull, foot, i)) {
+            best = height;
+            nearest = foot;
+        }
+    }
+    if (inside) return point;
+    for (std::size_t i = 0; i + 1 < hull.edges().size(); i += 2) {
+        ShapeCore edge;
+        edge.kind = ShapeCore::Kind::Segment;
+        edge.from = hull.edges()[i];
+        edge.to = hull.edges()[i + 1];
+        const btVector3 onEdge = nearestInCore(edge, point);
+        if (const btScalar apart = onEdge.distance(point); apart < best) {
+            best = apart;
+            nearest = onEdge;
+        }
+    }
+    return nearest;
+}
+
+// The first touch of the hull rounded by `reach`: where the path enters the faces' planes
+// pushed out by `reach`, if the place it meets there lies over its face; or else on the
+// rounded edges, the first of whose capsules it enters.
+double entryIntoHull(const FacedHullShape& hull, const btVector3& from, const btVector3& path, btScalar reach) {
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    double enter = 0.0, leave = 1.0;
+    std::size_t entered = kNone;
+    for (std::size_t i = 0; i < hull.planes().size(); ++i) {
+        const double start = above(hull.planes()[i], from) - reach;
+        const double towards = hull.planes()[i].dot(path);
+        if (towards == 0.0) {
+            if (start > 0.0) return kMissed;
+            continue;
+        }
+        const double t = -start / towards;
+        if (towards < 0.0 && t > enter) {
+            enter = t;
+            entered = i;
+        } else if (towards > 0.0) {
+            leave = std::min(leave, t);
+        }
+        if (enter > leave) return kMissed;
+    }
+    if (entered != kNone) {
+        const btVector3 centre = from + path * static_cast<btScalar>(enter);
+        if (withinFaces(hull, centre - hull.planes()[entered] * reach, entered)) return enter;
+    }
+    double best = kMissed;
+    for (std::size_t i = 0; i + 1 < hull.edges().size(); i += 2) {
+        const double t = entryIntoCapsule(exact(from), exact(path), exact(hull.edges()[i]), exact(hull.edges()[i + 1]), reach);
+        if (t >= 0.0 && (best < 0.0 || t < best)) best = t;
+    }
+    return best;
+}
+
+// The touch at `fraction` along the path, on a shape whose nearest point to the sphere's
+// centre there is `nearest`.
+void touchAt(btScalar fraction, const btVector3& centre, const btVector3& nearest, btScalar margin, CoreTouch& touch) {
+    touch.fraction = fraction;
+    const btVector3 away = centre - nearest;
+    touch.normal = away.fuzzyZero() ? btVector3(0, 0, 0) : away.normalized();
+    touch.point = nearest + touch.normal * margin;
+}
+
 }  // namespace
 
 ShapeCore coreOf(const btConvexShape& shape, const btTransform& pose) {
@@ -177,13 +266,73 @@ bool firstTouch(const ShapeCore& core, const btVector3& from, const btVector3& p
             break;
     }
     if (t < 0.0) return false;
-    touch.fraction = static_cast<btScalar>(t);
-    const btVector3 centre = from + path * touch.fraction;
+    const auto fraction = static_cast<btScalar>(t);
+    const btVector3 centre = from + path * fraction;
     const bool box = core.kind == ShapeCore::Kind::Box;
-    const btVector3 nearest = box ? core.pose(nearestInCore(core, core.pose.invXform(centre))) : nearestInCore(core, centre);
-    const btVector3 away = centre - nearest;
-    touch.normal = away.fuzzyZero() ? btVector3(0, 0, 0) : away.normalized();
-    touch.point = nearest + touch.normal * core.margin;
+    touchAt(fraction, centre, box ? core.pose(nearestInCore(core, core.pose.invXform(centre))) : nearestInCore(core, centre),
+            core.margin, touch);
+    return true;
+}
+
+// The faces' planes are those through three of the points that have every point behind them
+// (each kept once), and two points on two faces' planes at once are the ends of an edge, or of a
+// piece of one, or of a line inside a face: its capsule lies in the rounded hull all the same.
+void FacedHullShape::layFaces() {
+    constexpr btScalar kSameNormal = 1e-6f;  // 1 - cosine below which two faces' normals are one
+    planes_.clear();
+    edges_.clear();
+    std::vector<btVector3> points;
+    for (int i = 0; i < getNumPoints(); ++i) points.push_back(getScaledPoint(i));
+    const auto behindAll = [&](const btVector4& plane) {
+        return std::all_of(points.begin(), points.end(), [&](const btVector3& p) { return above(plane, p) <= kOnPlane; });
+    };
+    const auto known = [&](const btVector4& plane) {
+        return std::any_of(planes_.begin(), planes_.end(), [&](const btVector4& other) {
+            return other.dot(plane) > 1 - kSameNormal && btFabs(other.getW() - plane.getW()) < kOnPlane;
+        });
+    };
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t j = i + 1; j < points.size(); ++j)
+            for (std::size_t k = j + 1; k < points.size(); ++k) {
+                const btVector3 normal = (points[j] - points[i]).cross(points[k] - points[i]);
+                if (normal.length2() < kOnPlane * kOnPlane) continue;  // the three lie on one line
+                for (const btVector3& way : {normal.normalized(), -normal.normalized()}) {
+                    const btVector4 plane(way.x(), way.y(), way.z(), -way.dot(points[i]));
+                    if (behindAll(plane) && !known(plane)) planes_.push_back(plane);
+                }
+            }
+    // Points all on one plane give that plane both ways and no side: no enclosure.
+    if (planes_.size() < 4) {
+        planes_.clear();
+        return;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t j = i + 1; j < points.size(); ++j) {
+            const auto onBoth = [&](const btVector4& plane) {
+                return btFabs(above(plane, points[i])) < kOnPlane && btFabs(above(plane, points[j])) < kOnPlane;
+            };
+            if (std::count_if(planes_.begin(), planes_.end(), onBoth) < 2) continue;
+            edges_.push_back(points[i]);
+            edges_.push_back(points[j]);
+        }
+}
+
+// The hull's queries run in its own frame.
+btScalar distanceTo(const FacedHullShape& hull, const btTransform& pose, const btVector3& point) {
+    const btVector3 local = pose.invXform(point);
+    return local.distance(nearestInHull(hull, local));
+}
+
+bool firstTouch(const FacedHullShape& hull, const btTransform& pose, const btVector3& from, const btVector3& path,
+                btScalar radius, CoreTouch& touch) {
+    const btVector3 localFrom = pose.invXform(from);
+    const btVector3 localPath = pose.getBasis().transpose() * path;
+    const double t = entryIntoHull(hull, localFrom, localPath, radius + hull.getMarginNonVirtual());
+    if (t < 0.0) return false;
+    const auto fraction = static_cast<btScalar>(t);
+    const btVector3 centre = from + path * fraction;
+    touchAt(fraction, centre, pose(nearestInHull(hull, localFrom + localPath * fraction)), hull.getMarginNonVirtual(),
+            touch);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <vector>
+
 namespace engine {
 
 struct ShapeCore {
@@ -35,5 +37,30 @@ struct CoreTouch {
 };
 bool firstTouch(const ShapeCore& core, const btVector3& from, const btVector3& path, btScalar radius,
                 CoreTouch& touch);
+
+// A convex hull shape that knows its faces' planes and its edges (in its own frame), laid once
+// its points are in, so that the casts can meet it by plane geometry.
+class FacedHullShape final : public btConvexHullShape {
+public:
+    void layFaces();  // after the last addPoint: it allocates
+    // Whether the faces enclose the points: not for a hull of fewer than four points off one
+    // plane, which the casts leave to Bullet.
+    bool solid() const { return planes_.size() >= 4; }
+
+    // A plane holds its outward normal and its offset: inside, normal.dot(p) + w <= 0. An edge
+    // is two ends.
+    const std::vector<btVector4>& planes() const { return planes_; }
+    const std::vector<btVector3>& edges() const { return edges_; }
+
+private:
+    std::vector<btVector4> planes_;
+    std::vector<btVector3> edges_;
+};
+
+// How far `point` lies from the hull's points at `pose` (0 inside), and the first touch of a
+// swept sphere as above, its margin counted.
+btScalar distanceTo(const FacedHullShape& hull, const btTransform& pose, const btVector3& point);
+bool firstTouch(const FacedHullShape& hull, const btTransform& pose, const btVector3& from, const btVector3& path,
+                btScalar radius, CoreTouch& touch);
 
 }  // namespace engine

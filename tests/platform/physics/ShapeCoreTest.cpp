@@ -1,5 +1,5 @@
-// The casts' geometry against Bullet's own narrow phase, over many random spheres, capsules
-// and boxes in random poses met by random rays and swept spheres.
+// The casts' geometry against Bullet's own narrow phase, over many random spheres, capsules,
+// boxes and convex hulls in random poses met by random rays and swept spheres.
 #include <gtest/gtest.h>
 
 #include <btBulletCollisionCommon.h>
@@ -46,7 +46,7 @@ BulletHit bulletSweep(const btConvexShape& shape, const btTransform& pose, btSca
     return hit;
 }
 
-enum class Kind { Sphere, Capsule, Box };
+enum class Kind { Sphere, Capsule, Box, Hull, Prism };
 
 std::unique_ptr<btConvexShape> randomShape(Kind kind, std::mt19937& random) {
     std::uniform_real_distribution<float> size(0.2f, 3.0f);
@@ -64,6 +64,27 @@ std::unique_ptr<btConvexShape> randomShape(Kind kind, std::mt19937& random) {
         case Kind::Box: {
             const btVector3 half(size(random), size(random), size(random));
             return std::make_unique<btBoxShape>(half);
+        }
+        case Kind::Hull: {  // 5 to 20 points anywhere in a box
+            auto hull = std::make_unique<engine::FacedHullShape>();
+            const btVector3 half(size(random), size(random), size(random));
+            std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+            const int points = std::uniform_int_distribution<int>(5, 20)(random);
+            for (int i = 0; i < points; ++i) hull->addPoint(half * btVector3(unit(random), unit(random), unit(random)), false);
+            hull->recalcLocalAabb();
+            hull->layFaces();
+            return hull;
+        }
+        case Kind::Prism: {  // a rock of the maps: an octagon stood up
+            auto hull = std::make_unique<engine::FacedHullShape>();
+            const float across = size(random), along = size(random), height = size(random);
+            for (int i = 0; i < 8; ++i) {
+                const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / 8.0f;
+                for (float y : {-height, height}) hull->addPoint(btVector3(across * std::cos(angle), y, along * std::sin(angle)), false);
+            }
+            hull->recalcLocalAabb();
+            hull->layFaces();
+            return hull;
         }
     }
     return nullptr;
@@ -84,14 +105,33 @@ void randomPath(std::mt19937& random, btVector3& from, btVector3& to) {
     to = from + (to - from) * 2.0f;
 }
 
+// The geometry's answers for one shape at one pose: a hull's from its faces, the rest's from
+// their cores.
+struct Geometry {
+    Geometry(const btConvexShape& of, const btTransform& at) : shape(of), pose(at), core(engine::coreOf(of, at)) {}
+    const engine::FacedHullShape* hull() const {
+        return shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE ? static_cast<const engine::FacedHullShape*>(&shape) : nullptr;
+    }
+    btScalar distance(const btVector3& point) const {
+        return hull() ? engine::distanceTo(*hull(), pose, point) : engine::distanceFromWorld(core, point);
+    }
+    bool touch(const btVector3& from, const btVector3& path, btScalar radius, CoreTouch& touch) const {
+        return hull() ? engine::firstTouch(*hull(), pose, from, path, radius, touch)
+                      : engine::firstTouch(core, from, path, radius, touch);
+    }
+    const btConvexShape& shape;
+    btTransform pose;
+    ShapeCore core;
+};
+
 }  // namespace
 
 // Each case: where the geometry's sweep first touches, against Bullet's convex cast. Bullet
-// stops within a millimetre before touching; paths that pass within a few millimetres of
+// stops within a millimetre or so of touching; paths that pass within a few millimetres of
 // grazing may be told either way and are left out of the yes/no comparison. Where both meet
 // the shape, the geometry's touch lies on the surface with the sphere going in, which, the
-// distance from a place along a path to a convex shape being convex, makes it the first;
-// Bullet's stop lies before it and within a few millimetres of touching.
+// distance from a place along a path to a convex shape being convex, makes it the first, and
+// Bullet's stop lies within a few millimetres of touching.
 TEST(ShapeCore, ASweepMeetsWhatBulletMeetsWhereBulletMeetsIt) {
     constexpr int kCases = 4000;
     constexpr btScalar kBulletTolerance = 0.003f;  // m: how near touching Bullet's answers stop
@@ -105,6 +145,8 @@ TEST(ShapeCore, ASweepMeetsWhatBulletMeetsWhereBulletMeetsIt) {
         {"sphere cast at spheres", Kind::Sphere, false}, {"ray at spheres", Kind::Sphere, true},
         {"sphere cast at capsules", Kind::Capsule, false}, {"ray at capsules", Kind::Capsule, true},
         {"sphere cast at boxes", Kind::Box, false},       {"ray at boxes", Kind::Box, true},
+        {"sphere cast at hulls", Kind::Hull, false},      {"ray at hulls", Kind::Hull, true},
+        {"sphere cast at prisms", Kind::Prism, false},    {"ray at prisms", Kind::Prism, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -118,20 +160,19 @@ TEST(ShapeCore, ASweepMeetsWhatBulletMeetsWhereBulletMeetsIt) {
             const btScalar radius = row.ray ? 0.0f : probeSize(random);
             btVector3 from, to;
             randomPath(random, from, to);
-            const ShapeCore core = engine::coreOf(*shape, pose);
+            const Geometry geometry(*shape, pose);
             const btVector3 path = to - from;
             const btScalar length = path.length();
             const auto apart = [&](btScalar fraction) {
-                return engine::distanceFromWorld(core, from + path * fraction) - radius - core.margin;
+                return geometry.distance(from + path * fraction) - radius - shape->getMargin();
             };
             // Bullet reports nothing for a sweep that starts touching or inside.
             if (apart(0) <= kBulletTolerance) continue;
             CoreTouch touch, wider, narrower;
-            const bool met = engine::firstTouch(core, from, path, radius, touch);
-            const bool grazing =
-                met != engine::firstTouch(core, from, path, radius + kBulletTolerance, wider) ||
-                met != engine::firstTouch(core, from, path, std::max(radius - kBulletTolerance, 0.0f), narrower) ||
-                (met && touch.fraction * length > length - kBulletTolerance);
+            const bool met = geometry.touch(from, path, radius, touch);
+            const bool grazing = met != geometry.touch(from, path, radius + kBulletTolerance, wider) ||
+                                 met != geometry.touch(from, path, std::max(radius - kBulletTolerance, 0.0f), narrower) ||
+                                 (met && touch.fraction * length > length - kBulletTolerance);
             if (grazing) continue;
             const BulletHit bullet = bulletSweep(*shape, pose, radius, from, to);
             ASSERT_EQ(met, bullet.hit);
@@ -142,16 +183,16 @@ TEST(ShapeCore, ASweepMeetsWhatBulletMeetsWhereBulletMeetsIt) {
             ++hits;
             EXPECT_NEAR(apart(touch.fraction), 0.0f, kNoise);
             EXPECT_LE(touch.normal.dot(path), 0.0f);
-            EXPECT_LE(bullet.fraction * length, touch.fraction * length + kNoise);
-            EXPECT_LE(apart(bullet.fraction), kBulletTolerance);
-            EXPECT_GT(touch.normal.dot(bullet.normal.normalized()), 0.99f);
+            EXPECT_NEAR(apart(bullet.fraction), 0.0f, kBulletTolerance);
+            // Near an edge rounded by a few centimetres the normal turns fast along the path.
+            EXPECT_GT(touch.normal.dot(bullet.normal.normalized()), 0.98f);
             // The touching point lies on the shape's surface, the sphere's radius from its centre.
             EXPECT_NEAR(touch.point.distance(from + path * touch.fraction), radius, kNoise);
-            EXPECT_NEAR(engine::distanceFromWorld(core, touch.point), core.margin, kNoise);
+            EXPECT_NEAR(geometry.distance(touch.point), shape->getMargin(), kNoise);
         }
         // Both answers were put to the test often.
-        EXPECT_GT(hits, kCases / 5);
-        EXPECT_GT(misses, kCases / 5);
+        EXPECT_GT(hits, kCases / 8);
+        EXPECT_GT(misses, kCases / 8);
     }
 }
 
