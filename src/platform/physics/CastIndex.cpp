@@ -100,7 +100,7 @@ void CastIndex::gatherMoving(const std::vector<BodyRecord*>& bodies, const std::
     }
     for (ColliderRecord* collider : moving) add(*collider, *collider->object, -1);
     byX_.clear();
-    for (std::uint32_t i = 0; i < moving_.size(); ++i) byX_.push_back({0, i});
+    for (std::uint32_t i = 0; i < moving_.size(); ++i) byX_.push_back({btVector3(0, 0, 0), 0, i});
     sortMoving();
 }
 
@@ -112,15 +112,16 @@ void CastIndex::sortMoving() {
     farthest_ = 0;
     for (ByX& entry : byX_) {
         Moving& moving = moving_[entry.part];
-        entry.x = moving.part.object->getWorldTransform().getOrigin().x();
+        entry.origin = moving.part.object->getWorldTransform().getOrigin();
         if (const int revision = compoundRevision(moving.part); revision != moving.reachRevision) {
             moving.reach = reachOf(moving.part);
             moving.reachRevision = revision;
         }
+        entry.reach = moving.reach;
         farthest_ = std::max(farthest_, moving.reach);
     }
     for (std::size_t i = 1; i < byX_.size(); ++i)
-        for (std::size_t j = i; j > 0 && byX_[j].x < byX_[j - 1].x; --j) std::swap(byX_[j], byX_[j - 1]);
+        for (std::size_t j = i; j > 0 && byX_[j].origin.x() < byX_[j - 1].origin.x(); --j) std::swap(byX_[j], byX_[j - 1]);
 }
 
 void CastIndex::posed(Moving& moving) {
@@ -211,12 +212,11 @@ const std::vector<CastIndex::Candidate>& CastIndex::along(const btVector3& from,
 // Only the parts whose objects lie near enough the segment are posed and looked at.
 void CastIndex::considerMoving(const Segment& segment) {
     const auto first = std::lower_bound(byX_.begin(), byX_.end(), segment.low.x() - farthest_,
-                                        [](const ByX& entry, btScalar x) { return entry.x < x; });
-    for (auto at = first; at != byX_.end() && at->x <= segment.high.x() + farthest_; ++at) {
+                                        [](const ByX& entry, btScalar x) { return entry.origin.x() < x; });
+    for (auto at = first; at != byX_.end() && at->origin.x() <= segment.high.x() + farthest_; ++at) {
+        const btVector3 reach(at->reach, at->reach, at->reach);
+        if (!TestAabbAgainstAabb2(at->origin - reach, at->origin + reach, segment.low, segment.high)) continue;
         Moving& moving = moving_[at->part];
-        const btVector3 reach(moving.reach, moving.reach, moving.reach);
-        const btVector3& origin = moving.part.object->getWorldTransform().getOrigin();
-        if (!TestAabbAgainstAabb2(origin - reach, origin + reach, segment.low, segment.high)) continue;
         posed(moving);
         consider(moving.part, segment);
     }

@@ -87,9 +87,12 @@ private:
     std::vector<Moving> moving_;
     std::uint64_t refreshes_ = 0;
     // The moving parts by their objects' x, as of the last refresh, and the farthest reach of
-    // any: a search looks only at those within its own x and that reach.
+    // any: a search looks only at those within its own x and that reach. Each entry holds its
+    // object's origin and its reach as well, so that a search passes over the parts out of its
+    // way without reading them.
     struct ByX {
-        btScalar x;
+        btVector3 origin;
+        btScalar reach;
         std::uint32_t part;
     };
     std::vector<ByX> byX_;
