@@ -182,7 +182,9 @@ CastIndex::Cells CastIndex::cellsOver(const btVector3& low, const btVector3& hig
 const std::vector<CastIndex::Candidate>& CastIndex::along(const btVector3& from, const btVector3& to,
                                                           const btVector3& grow) {
     found_.clear();
-    Segment segment{from, to - from, grow, from, from};
+    Segment segment{from, to - from, grow, from, from, btVector3(0, 0, 0)};
+    for (int axis = 0; axis < 3; ++axis)
+        if (segment.path[axis] != 0.0f) segment.inverse[axis] = 1.0f / segment.path[axis];
     segment.low.setMin(to);
     segment.high.setMax(to);
     segment.low -= grow;
@@ -234,7 +236,7 @@ void CastIndex::consider(const CastPart& part, const Segment& segment) {
             if (from[axis] < low || from[axis] > high) return;
             continue;
         }
-        const btScalar inverse = 1.0f / segment.path[axis];
+        const btScalar inverse = segment.inverse[axis];
         btScalar near = (low - from[axis]) * inverse, far = (high - from[axis]) * inverse;
         if (near > far) std::swap(near, far);
         enter = std::max(enter, near);

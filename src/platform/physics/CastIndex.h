@@ -57,10 +57,10 @@ private:
     void gatherMoving(const std::vector<BodyRecord*>& bodies, const std::vector<ColliderRecord*>& moving);
     void layGrid();
     void sortMoving();
-    // A search's segment: its start, its way to the end, how far bounds are grown for it, and
-    // its own bounds so grown.
+    // A search's segment: its start, its way to the end, how far bounds are grown for it, its
+    // own bounds so grown, and the inverse of its way along each axis (0 where it has none).
     struct Segment {
-        btVector3 from, path, grow, low, high;
+        btVector3 from, path, grow, low, high, inverse;
     };
     void consider(const CastPart& part, const Segment& segment);
     void considerMoving(const Segment& segment);
