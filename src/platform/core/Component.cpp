@@ -15,6 +15,13 @@ void Component::fixedUpdate() { frameWork_ &= ~kFixedUpdateWork; }
 void Component::update() { frameWork_ &= ~kUpdateWork; }
 void Component::lateUpdate() { frameWork_ &= ~kLateUpdateWork; }
 
+void Component::setUpdateResting(bool resting) {
+    if (updateResting_ == resting) return;
+    updateResting_ = resting;
+    // Only a started, enabled component is on the walk; the others find their place when they get there.
+    if (started_ && enableDelivered_ && !destroyed_) world().updateRestingChanged(*this);
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -89,6 +89,12 @@ public:
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
 
+protected:
+    // An update with nothing to do for a while (an animation with no clip playing) takes its
+    // component off the frame's update walk until it has work again; the walk keeps the order
+    // of those it calls.
+    void setUpdateResting(bool resting);
+
 private:
     friend class GameObject;
     friend class World;
@@ -106,6 +112,7 @@ private:
     std::uint64_t registrationOrder_ = 0;  // the frame calls components in this order
     // The per-frame callbacks not yet found to be the do-nothing defaults.
     std::uint8_t frameWork_ = kFixedUpdateWork | kUpdateWork | kLateUpdateWork;
+    bool updateResting_ = false;  // off the update walk by its own word
     // Room for this many pending calls is kept from the start, so scheduling in a frame does not allocate.
     static constexpr std::size_t kPendingCallsKept = 8;
     std::vector<std::uint32_t> calls_;  // slots of this component's pending delayed calls

@@ -153,6 +153,7 @@ public:
     void refreshActivation(GameObject& object);
     void refreshDestroyPending(GameObject& object);
     void componentEnabledChanged(Component& component);
+    void updateRestingChanged(Component& component);
     std::uint32_t scheduleCall(Component& owner, const MethodKey& key, MethodThunk thunk, float delay, float period);
     void releaseCall(std::uint32_t slot);
     bool callMatches(std::uint32_t slot, const MethodKey& key) const;

@@ -111,7 +111,7 @@ void World::forEachRunnable(std::vector<Component*>& list, std::uint8_t work, co
 
 void World::joinFrameLists(Component& component) {
     if (component.frameWork_ & kFixedUpdateWork) joinFrameList(fixedUpdaters_, component);
-    if (component.frameWork_ & kUpdateWork) joinFrameList(updaters_, component);
+    if ((component.frameWork_ & kUpdateWork) && !component.updateResting_) joinFrameList(updaters_, component);
     if (component.frameWork_ & kLateUpdateWork) joinFrameList(lateUpdaters_, component);
 }
 
@@ -119,6 +119,14 @@ void World::leaveFrameLists(Component& component) {
     leaveFrameList(fixedUpdaters_, component);
     leaveFrameList(updaters_, component);
     leaveFrameList(lateUpdaters_, component);
+}
+
+void World::updateRestingChanged(Component& component) {
+    if (!(component.frameWork_ & kUpdateWork)) return;
+    if (component.updateResting_)
+        leaveFrameList(updaters_, component);
+    else
+        joinFrameList(updaters_, component);
 }
 
 std::vector<Component*>::iterator World::placeInFrameList(std::vector<Component*>& list, const Component& component) {

@@ -89,7 +89,7 @@ bool Animation::play(std::string_view name) {
     current_.lengthSeconds = clip->lengthSeconds;
     current_.loop = clip->loop;
     currentIndex_ = static_cast<std::size_t>(clip - clips.data());
-    playing_ = true;
+    setPlaying(true);
     ended_ = false;
     clipTime_ = 0.0f;
     capture(*clip);
@@ -98,7 +98,7 @@ bool Animation::play(std::string_view name) {
 }
 
 void Animation::stop() {
-    playing_ = false;
+    setPlaying(false);
     ended_ = false;
     clipTime_ = 0.0f;
     restore();
@@ -131,9 +131,14 @@ void Animation::update() {
         return;
     }
     apply(current_.lengthSeconds);
-    playing_ = false;
+    setPlaying(false);
     ended_ = true;
     clipTime_ = 0.0f;
+}
+
+void Animation::setPlaying(bool playing) {
+    playing_ = playing;
+    setUpdateResting(!playing);
 }
 
 const AnimationClip* Animation::curvesOfCurrent() const {

@@ -62,7 +62,10 @@ public:
     // match then copies its name without allocating.
     static constexpr std::size_t kClipNameRoom = 47;
 
-    Animation() { current_.name.reserve(kClipNameRoom); }
+    Animation() {
+        current_.name.reserve(kClipNameRoom);
+        setUpdateResting(true);  // until a clip plays
+    }
 
     std::vector<AnimationClip> clips;
     std::string defaultClip;        // "" = the first clip
@@ -106,6 +109,8 @@ private:
     void capture(const AnimationClip& clip);
     void apply(float seconds);
     void restore();
+    // Whether a clip plays; the update walk passes the animation by while none does.
+    void setPlaying(bool playing);
 
     AnimationClip current_;  // name, length and loop copied: `clips` may change while it plays
     std::size_t currentIndex_ = 0;

@@ -202,20 +202,36 @@ TEST(World, EachCallbackRunsItsWorkersInCreationOrderWhateverTheIdleOnesBetween)
     }
 }
 
-// Records its update, then switches the components it was given off or on.
+// Records its update, then switches the components it was given off or on, and takes those
+// it was given off the update walk or puts them back (as one with nothing to do for a while
+// does to itself).
 class Switcher final : public Component {
 public:
     explicit Switcher(Journal& journal) : journal_(journal) {}
     std::vector<std::pair<Component*, bool>> switches;
+    std::vector<std::pair<Switcher*, bool>> rests;
+    void rest(bool resting) { setUpdateResting(resting); }
     void update() override {
         journal_.add(*this, "update");
         for (auto [target, enabled] : switches) target->setEnabled(enabled);
+        for (auto [target, resting] : rests) target->rest(resting);
         switches.clear();
+        rests.clear();
     }
 
 private:
     Journal& journal_;
 };
+
+// The updates the next frame runs, in order.
+std::vector<std::string> updatesOfNextFrame(World& world, Journal& journal) {
+    journal.lines.clear();
+    fixtures::avanzarFrames(world, 1);
+    std::vector<std::string> updates;
+    for (const auto& line : journal.lines)
+        if (line.ends_with(".update")) updates.push_back(line);
+    return updates;
+}
 
 // Switching components off and on in the middle of the update walk: each of the others is
 // called at its own turn if it is on by then, and never twice in a frame.
@@ -243,13 +259,57 @@ TEST(World, ComponentsSwitchedDuringTheWalkKeepTheirTurn) {
         for (int i = 0; i < 4; ++i) four.push_back(&world.createObject(std::to_string(i)).addComponent<Switcher>(journal));
         fixtures::avanzarFrames(world, 1);
         for (auto [target, enabled] : c.switches) four[c.switcher]->switches.emplace_back(four[target], enabled);
-        journal.lines.clear();
-        fixtures::avanzarFrames(world, 1);
-        std::vector<std::string> updates;
-        for (const auto& line : journal.lines)
-            if (line.ends_with(".update")) updates.push_back(line);
-        EXPECT_EQ(updates, c.updates) << c.name;
+        EXPECT_EQ(updatesOfNextFrame(world, journal), c.updates) << c.name;
     }
+}
+
+// A resting component is passed by; one put back in the middle of the walk is called at its
+// own turn if that is still to come, and from the next frame if it has gone; switching it off
+// and on keeps it resting, and one put back while off is called once it is on again.
+TEST(World, RestingComponentsArePassedByAndComeBackAtTheirTurn) {
+    struct Case {
+        const char* name;
+        int switcher;  // which of the four rests or wakes the others in the second frame
+        int restingBefore;  // the one resting before it, or -1
+        std::vector<std::pair<int, bool>> rests;
+        std::vector<std::string> second, third;  // the updates of the second and third frames
+    };
+    const std::vector<std::string> all = {"0.update", "1.update", "2.update", "3.update"};
+    const std::vector<std::string> no2 = {"0.update", "1.update", "3.update"};
+    const std::vector<std::string> no0 = {"1.update", "2.update", "3.update"};
+    const std::vector<Case> cases = {
+        {"a later one rests", 0, -1, {{2, true}}, no2, no2},
+        {"an earlier one rests", 2, -1, {{0, true}}, all, no0},
+        {"itself rests", 2, -1, {{2, true}}, all, no2},
+        {"a later one rests and wakes", 0, -1, {{2, true}, {2, false}}, all, all},
+        {"a resting later one wakes", 0, 3, {{3, false}}, all, all},
+        {"a resting earlier one wakes", 2, 0, {{0, false}}, no0, all},
+    };
+    for (const Case& c : cases) {
+        World world;
+        Journal journal;
+        std::vector<Switcher*> four;
+        for (int i = 0; i < 4; ++i) four.push_back(&world.createObject(std::to_string(i)).addComponent<Switcher>(journal));
+        fixtures::avanzarFrames(world, 1);
+        if (c.restingBefore >= 0) four[c.restingBefore]->rest(true);
+        for (auto [target, resting] : c.rests) four[c.switcher]->rests.emplace_back(four[target], resting);
+        EXPECT_EQ(updatesOfNextFrame(world, journal), c.second) << c.name;
+        EXPECT_EQ(updatesOfNextFrame(world, journal), c.third) << c.name;
+    }
+
+    World world;
+    Journal journal;
+    auto& resting = world.createObject("resting").addComponent<Switcher>(journal);
+    auto& woken = world.createObject("woken").addComponent<Switcher>(journal);
+    fixtures::avanzarFrames(world, 1);
+    resting.rest(true);
+    woken.rest(true);
+    resting.setEnabled(false);
+    woken.setEnabled(false);
+    woken.rest(false);
+    resting.setEnabled(true);
+    woken.setEnabled(true);
+    EXPECT_EQ(updatesOfNextFrame(world, journal), std::vector<std::string>{"woken.update"});
 }
 
 TEST(World, FindSeesOnlyActiveObjectsInCreationOrder) {

@@ -89,6 +89,13 @@ TEST(Animation, ItsCurvesMoveTheObjectFromItsOwnValuesAndHoldTheLastOnesAtTheEnd
     EXPECT_NEAR(d.object.transform().localScale().x, 2.0f, kTolerance);
     EXPECT_NEAR(d.giro(), 0.0f, 0.05f);
     EXPECT_EQ(d.sprite.color, (Color{0.5f, 1.0f, 1.0f, 0.8f}));
+
+    d.world.runFor(0.25);
+    EXPECT_NEAR(d.object.transform().localPosition().x, 1.0f, kTolerance) << "a stopped clip stays stopped";
+    ASSERT_TRUE(d.animation->play());
+    d.world.runFor(0.25);
+    EXPECT_GT(d.animation->clipTime(), 0.2f) << "played again, its time runs again";
+    EXPECT_NEAR(d.object.transform().localPosition().x, 1.0f + 4.0f * d.animation->clipTime(), kTolerance);
 }
 
 TEST(Animation, SwitchedOffAndOnItPlaysAgainFromItsStart) {
