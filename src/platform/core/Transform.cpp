@@ -15,22 +15,29 @@ std::uint64_t changeCounter = 0;
 std::uint64_t nextVersion() { return ++changeCounter; }
 // Counts the pose changes of watched transforms and of what lies above them (main thread only).
 std::uint64_t watchedChangeCounter = 0;
+// The same for tracked transforms.
+std::uint64_t trackedChangeCounter = 0;
 // Counts every change of the tree's shape, activation and components (main thread only).
 std::uint64_t treeChangeCounter = 0;
 }  // namespace
 
-std::uint64_t Transform::changeCount() { return changeCounter; }
 std::uint64_t Transform::watchedChangeCount() { return watchedChangeCounter; }
+std::uint64_t Transform::trackedChangeCount() { return trackedChangeCounter; }
 std::uint64_t Transform::treeChangeCount() { return treeChangeCounter; }
 void Transform::noteTreeChange() { ++treeChangeCounter; }
 
 void Transform::watch() {
     watched_ = true;
-    markWatchedBelow();
+    markAbove(&Transform::watchedBelow_);
 }
 
-void Transform::markWatchedBelow() {
-    for (Transform* t = parent_; t && !t->watchedBelow_; t = t->parent_) t->watchedBelow_ = true;
+void Transform::track() {
+    tracked_ = true;
+    markAbove(&Transform::trackedBelow_);
+}
+
+void Transform::markAbove(bool Transform::*below) {
+    for (Transform* t = parent_; t && !(t->*below); t = t->parent_) t->*below = true;
 }
 
 glm::mat4 Transform::localToWorld() const {
@@ -129,7 +136,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->detachChild(*this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    if (watched_ || watchedBelow_) markWatchedBelow();
+    if (watched_ || watchedBelow_) markAbove(&Transform::watchedBelow_);
+    if (tracked_ || trackedBelow_) markAbove(&Transform::trackedBelow_);
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -188,6 +196,7 @@ void Transform::setAsLastSibling() {
 void Transform::touch() {
     version_ = nextVersion();
     if (watched_ || watchedBelow_) ++watchedChangeCounter;
+    if (tracked_ || trackedBelow_) ++trackedChangeCounter;
 }
 
 std::uint64_t Transform::version() const {

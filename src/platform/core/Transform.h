@@ -78,8 +78,12 @@ public:
     // Changes whenever this transform or an ancestor below `top` moves, that is whenever its pose
     // against `top` may have changed (`top` itself, and what is above it, do not count).
     std::uint64_t versionBelow(const Transform& top) const;
-    // Grows whenever any transform anywhere changes; equal readings mean nothing moved between them.
-    static std::uint64_t changeCount();
+    // Marks this transform as tracked: from now on its moves, and those of every transform above
+    // it (whatever it is later put under), grow trackedChangeCount(). It stays tracked.
+    void track();
+    // Grows whenever a tracked transform or one above it moves; equal readings mean no tracked
+    // pose changed between them, however much else moved.
+    static std::uint64_t trackedChangeCount();
     // Marks this transform as watched: from now on its moves, and those of every transform above
     // it (whatever it is later put under), grow watchedChangeCount(). unwatch() stops counting
     // this transform's own moves; those above it, and those of a transform that has watched ones
@@ -100,7 +104,8 @@ private:
     friend class World;
     void detachChild(Transform& child);
     void touch();
-    void markWatchedBelow();  // tells the transforms above this one
+    // Sets `below` (watchedBelow_ or trackedBelow_) on the transforms above this one.
+    void markAbove(bool Transform::*below);
     static void noteTreeChange();
 
     GameObject* owner_;
@@ -112,6 +117,8 @@ private:
     std::uint64_t version_ = 0;
     bool watched_ = false;       // this transform is watched
     bool watchedBelow_ = false;  // a transform below this one is (or was) watched
+    bool tracked_ = false;
+    bool trackedBelow_ = false;  // a transform below this one is tracked
     // The world matrix and rotation as last worked out, and the version they were worked out at.
     static constexpr std::uint64_t kNotWorkedOut = UINT64_MAX;
     mutable glm::mat4 world_{1.0f};

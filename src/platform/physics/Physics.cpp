@@ -163,6 +163,7 @@ BodyRecord& Physics::Impl::recordOf(Rigidbody& body, Physics& physics) {
     record.component = &body;
     record.transform = &body.transform();
     record.tag.body = &record;
+    body.transform().track();
     body.physics_ = &physics;
     body.record_ = &record;
     return record;
@@ -174,6 +175,7 @@ ColliderRecord& Physics::Impl::recordOf(Collider& collider, Physics& physics) {
     ColliderRecord& record = *colliderRecords.back();
     record.component = &collider;
     record.transform = &collider.transform();
+    collider.transform().track();
     record.id = nextColliderId++;
     record.tag.collider = &record;
     collider.physics_ = &physics;
@@ -219,10 +221,11 @@ void Physics::Impl::disable(ColliderRecord& collider) {
 // ---------------------------------------------------------------- placement
 
 void Physics::Impl::sync(BodyBounds bounds) {
-    // Casts come in bursts between steps: when nothing was added and no transform moved since the
-    // last sync, the Bullet poses are already right.
+    // Casts come in bursts between steps: when nothing was added and no body's or collider's
+    // transform moved since the last sync (their transforms are tracked), the Bullet poses are
+    // already right.
     if (claiming.empty() && dirtyColliders.empty() && dirtyBodies.empty() &&
-        Transform::changeCount() == syncedChangeCount)
+        Transform::trackedChangeCount() == syncedMoves)
         return;
     for (BodyRecord* body : claiming) claimBelow(body->component->transform());
     claiming.clear();
@@ -240,7 +243,7 @@ void Physics::Impl::sync(BodyBounds bounds) {
     dirtyBodies.clear();
     for (BodyRecord* body : activeBodies) syncBody(*body, bounds);
     syncOwnObjects();
-    syncedChangeCount = Transform::changeCount();
+    syncedMoves = Transform::trackedChangeCount();
 }
 
 void Physics::Impl::claimBelow(const Transform& transform) {

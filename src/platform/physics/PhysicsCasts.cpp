@@ -309,7 +309,7 @@ void DynamicsWorld::internalSingleStepSimulation(btScalar seconds) {
 CastIndex& Physics::Impl::castsReady() {
     sync();
     const CastIndexStamp now{dynamics.stillMemberships, Transform::watchedChangeCount(), dynamics.memberships,
-                             Transform::changeCount(), dynamics.steps};
+                             Transform::trackedChangeCount(), dynamics.steps};
     castIndex.refresh(now, activeBodies, ownObjects, moving);
     return castIndex;
 }

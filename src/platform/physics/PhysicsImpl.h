@@ -168,7 +168,7 @@ struct Physics::Impl {
     // follow a body, and static ones seen moving (their transforms are no longer watched).
     std::vector<ColliderRecord*> moving;
     std::uint64_t nextOwnObjectOrder = 1;
-    std::uint64_t syncedChangeCount = 0;         // Transform::changeCount() at the last full sync
+    std::uint64_t syncedMoves = 0;               // Transform::trackedChangeCount() at the last full sync
     // Transform::watchedChangeCount() at the last sync that posed every own object: while it
     // holds, no static collider outside `moving` moved.
     std::uint64_t syncedStaticMoves = 0;

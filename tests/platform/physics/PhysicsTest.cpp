@@ -451,6 +451,13 @@ TEST(Physics, EachCastSeesWhatChangedSinceTheLastOne) {
              w.setActive(false);
              s.getComponent<Rigidbody>()->setEnabled(false);
          }, "casco"},
+        {"the ship put on a raft, seen by a cast, then the raft towed in front of the wall",
+         [](World& world, GameObject&, GameObject& s) {
+             GameObject& raft = world.createObject("balsa");
+             s.transform().setParent(&raft.transform());
+             world.system<Physics>().raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 2000.0f);
+             raft.transform().setPosition({0.0f, 0.0f, -15.0f});
+         }, "casco"},
         {"a bow on the ship, ahead of the wall", [](World& world, GameObject&, GameObject& s) {
              GameObject& bow = world.createObject("proa", &s.transform());
              bow.transform().setLocalPosition({0.0f, 0.0f, -15.0f});
