@@ -59,8 +59,8 @@ struct StartProbe {
         : shape(probeRadius), where(btQuaternion::getIdentity(), start) {}
 
     // Whether a collider contains the start. A sphere, a capsule or a box does when the start
-    // lies nearer its core than the two radii; a flat hull goes to Bullet's test, unless the
-    // bounds lie apart by more than the slack.
+    // lies nearer its core than the two radii; a hull without faces goes to Bullet's test,
+    // unless the bounds lie apart by more than the slack.
     bool inside(const ShapeCore& core, btScalar coreMargin) const {
         return distanceFromWorld(core, where.getOrigin()) < shape.getRadius() + coreMargin;
     }
@@ -102,10 +102,11 @@ struct Nearest {
 };
 
 // A sphere (or a ray's point, radius 0) swept past each candidate collider: a sphere, a
-// capsule, a box or a convex hull met where the geometry says, a flat hull through Bullet's
-// own narrow phase. The candidates come from the casts' index (a cast) or from Bullet's broadphase in its
-// own order (the continuous sweep inside the step, where the index is not kept). A collider
-// the sweep starts in is left out: the cast would not report it.
+// capsule, a box or a convex hull met where the geometry says, a hull without faces all round
+// (flat, or of many points) through Bullet's own narrow phase. The candidates come from the
+// casts' index (a cast) or from Bullet's broadphase in its own order (the continuous sweep
+// inside the step, where the index is not kept). A collider the sweep starts in is left out:
+// the cast would not report it.
 class Sweep : btBroadphaseRayCallback {
 public:
     Sweep(LayerMask layers, btScalar sweptRadius, const btVector3& start, const btVector3& end)

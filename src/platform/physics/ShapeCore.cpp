@@ -279,8 +279,12 @@ bool firstTouch(const ShapeCore& core, const btVector3& from, const btVector3& p
 // piece of one, or of a line inside a face: its capsule lies in the rounded hull all the same.
 void FacedHullShape::layFaces() {
     constexpr btScalar kSameNormal = 1e-6f;  // 1 - cosine below which two faces' normals are one
+    // Points past which the search through every three of them would take too long (it goes
+    // as the fourth power): a hull of more is left to Bullet.
+    constexpr int kMostPoints = 32;
     planes_.clear();
     edges_.clear();
+    if (getNumPoints() > kMostPoints) return;
     std::vector<btVector3> points;
     for (int i = 0; i < getNumPoints(); ++i) points.push_back(getScaledPoint(i));
     const auto behindAll = [&](const btVector4& plane) {

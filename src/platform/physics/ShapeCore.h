@@ -44,7 +44,7 @@ class FacedHullShape final : public btConvexHullShape {
 public:
     void layFaces();  // after the last addPoint: it allocates
     // Whether the faces enclose the points: not for a hull of fewer than four points off one
-    // plane, which the casts leave to Bullet.
+    // plane, nor for one of many points, which the casts leave to Bullet.
     bool solid() const { return planes_.size() >= 4; }
 
     // A plane holds its outward normal and its offset: inside, normal.dot(p) + w <= 0. An edge

@@ -804,6 +804,43 @@ TEST(Physics, ShapeChangesApplyToTheNextCast) {
     EXPECT_NEAR(hit->distance, 4.0f, 0.05f);
 }
 
+// A hull whose faces enclose it is met by plane geometry; a flat one, or one of more points than
+// that is worth, by Bullet's narrow phase: a ray and a sphere along +z meet each where its near
+// side (at z = 4, its margin of 4 cm before it) stands.
+TEST(Physics, CastsMeetAConvexHullWhateverItsPoints) {
+    constexpr float kMargin = 0.04f, kProbe = 0.5f;
+    std::vector<Vec3> ball{{0, 0, -1}, {0, 0, 1}};  // 60 points on a sphere of 1 m, both poles among them
+    for (int i = 1; i < 59; ++i) {
+        const float z = -1.0f + 2.0f * static_cast<float>(i) / 59.0f, turn = 2.4f * static_cast<float>(i);
+        const float across = std::sqrt(1.0f - z * z);
+        ball.push_back({across * std::cos(turn), across * std::sin(turn), z});
+    }
+    struct Case {
+        const char* name;
+        std::vector<Vec3> points;
+    };
+    const Case cases[] = {
+        {"a cube", {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {-1, 1, 1}, {1, 1, 1}}},
+        {"a flat square", {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}}},
+        {"a ball of many points", ball},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        GameObject& rock = world.createObject("roca");
+        rock.transform().setPosition({0.0f, 0.0f, 5.0f});
+        rock.addComponent<engine::ConvexHullCollider>().setPoints(c.points);
+        Physics& physics = world.system<Physics>();
+        const auto ray = physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 20.0f);
+        ASSERT_TRUE(ray);
+        EXPECT_NEAR(ray->distance, 4.0f - kMargin, 0.01f);
+        const auto sphere = physics.sphereCast(Vec3(0.0f), kProbe, {0.0f, 0.0f, 1.0f}, 20.0f);
+        ASSERT_TRUE(sphere);
+        EXPECT_NEAR(sphere->distance, 4.0f - kMargin - kProbe, 0.01f);
+        EXPECT_FALSE(physics.raycast({3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 20.0f));
+    }
+}
+
 TEST(Physics, ContinuousDetectionStopsAFastBallAtAThinWall) {
     for (auto mode : {engine::CollisionDetection::Discrete, engine::CollisionDetection::Continuous}) {
         World world;
