@@ -252,9 +252,11 @@ private:
     FrameWalk walk_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> starting_;  // the pass of starts being run
-    // While objects retire, their components and themselves, by address.
-    std::vector<const Component*> retiringComponents_;
-    std::vector<const GameObject*> retiringObjects_;
+    // While objects retire, their components' registration orders and their own creation
+    // orders, and where those stand in the lists they leave.
+    std::vector<std::uint64_t> retiringComponents_;
+    std::vector<std::uint64_t> retiringObjects_;
+    std::vector<std::size_t> retiringAt_;
     int deferDepth_ = 0;
     std::vector<Component*> deferred_;
     std::vector<Handle<GameObject>> destroyQueue_;

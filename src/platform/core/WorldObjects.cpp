@@ -8,6 +8,30 @@
 #include "platform/core/World.h"
 
 namespace engine {
+namespace {
+
+// Drops from `list`, kept in ascending order of `order`, the elements whose orders are in
+// `doomed` (sorted), keeping the others' order. `at` is room for their places.
+template <class T, class Order>
+void dropOrdered(std::vector<T>& list, const std::vector<std::uint64_t>& doomed, Order order,
+                 std::vector<std::size_t>& at) {
+    at.clear();
+    auto from = list.begin();
+    for (const std::uint64_t key : doomed) {
+        from = std::lower_bound(from, list.end(), key, [&](const T& e, std::uint64_t k) { return order(e) < k; });
+        if (from == list.end()) break;
+        if (order(*from) == key) at.push_back(static_cast<std::size_t>(from - list.begin()));
+    }
+    if (at.empty()) return;
+    std::size_t write = at.front();
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const std::size_t end = i + 1 < at.size() ? at[i + 1] : list.size();
+        for (std::size_t read = at[i] + 1; read < end; ++read) list[write++] = std::move(list[read]);
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(write), list.end());
+}
+
+}  // namespace
 
 GameObject& World::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -242,26 +266,26 @@ void World::retireObjects(const std::vector<GameObject*>& objects) {
             component.destroyed_ = true;
             component.life_.reset();
             std::erase(pendingStart_, &component);
-            retiringComponents_.push_back(&component);
+            retiringComponents_.push_back(component.registrationOrder_);
         }
         o->life_.reset();
     }
     // Drop the freed components from the frame's lists while they can still be read, then the
-    // objects. They are told by address: the thousands that stay are not read through.
-    std::sort(retiringComponents_.begin(), retiringComponents_.end(), std::less<>());
-    const auto freed = [this](const Component* c) {
-        return std::binary_search(retiringComponents_.begin(), retiringComponents_.end(), c, std::less<>());
-    };
-    std::erase_if(components_, freed);
-    std::erase_if(fixedUpdaters_, freed);
-    std::erase_if(updaters_, freed);
-    std::erase_if(lateUpdaters_, freed);
-    retiringObjects_.assign(objects.begin(), objects.end());
-    std::sort(retiringObjects_.begin(), retiringObjects_.end(), std::less<>());
-    for (GameObject* o : objects) o->retired_ = true;
-    std::erase_if(objects_, [this](const auto& o) {
-        return std::binary_search(retiringObjects_.begin(), retiringObjects_.end(), o.get(), std::less<>());
-    });
+    // objects. Every list keeps its order, so each freed one is found by a binary search: the
+    // thousands that stay are neither read through nor searched for.
+    std::sort(retiringComponents_.begin(), retiringComponents_.end());
+    const auto registration = [](const Component* c) { return c->registrationOrder_; };
+    dropOrdered(components_, retiringComponents_, registration, retiringAt_);
+    dropOrdered(fixedUpdaters_, retiringComponents_, registration, retiringAt_);
+    dropOrdered(updaters_, retiringComponents_, registration, retiringAt_);
+    dropOrdered(lateUpdaters_, retiringComponents_, registration, retiringAt_);
+    retiringObjects_.clear();
+    for (GameObject* o : objects) {
+        o->retired_ = true;
+        retiringObjects_.push_back(o->creationOrder_);
+    }
+    std::sort(retiringObjects_.begin(), retiringObjects_.end());
+    dropOrdered(objects_, retiringObjects_, [](const auto& o) { return o->creationOrder_; }, retiringAt_);
 }
 
 }  // namespace engine
