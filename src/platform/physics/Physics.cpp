@@ -151,7 +151,8 @@ Physics::Impl::~Impl() {
 
 void DynamicsWorld::updateAabbs() {
     // No body sleeps: all of them are awake.
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (m_nonStaticRigidBodies[i]->getBroadphaseHandle()) updateSingleAabb(m_nonStaticRigidBodies[i]);
 }
 
 // ---------------------------------------------------------------- records
@@ -419,7 +420,7 @@ void Physics::Impl::syncBody(BodyRecord& body, BodyBounds bounds) {
         solid->syncedVersion = version;
         moved = true;
     }
-    if (moved && bounds == BodyBounds::Now) dynamics.updateSingleAabb(body.body.get());
+    if (moved && bounds == BodyBounds::Now && !body.tag.placeholder) dynamics.updateSingleAabb(body.body.get());
 }
 
 void Physics::Impl::syncOwnObjects() {

@@ -277,8 +277,16 @@ void countMembership(const btCollisionObject& object, std::uint64_t& still, std:
 
 }  // namespace
 
+// A body with no solid collider (a ball flying by its sweeps) meets nothing: it joins the
+// world's objects, to be moved by the step, but never the broadphase, whose trees would
+// otherwise file it again at nearly every step only to find pairs that are all refused.
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     countMembership(*object, stillMemberships, memberships);
+    if (const ObjectTag* tag = tagOf(object); tag && tag->placeholder) {
+        object->setWorldArrayIndex(m_collisionObjects.size());
+        m_collisionObjects.push_back(object);
+        return;
+    }
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
 }
 

@@ -857,6 +857,48 @@ TEST(Physics, ContinuousDetectionStopsAFastBallAtAThinWall) {
     }
 }
 
+// A cannon ball is a body with no collider: it flies, meets nothing, and takes no part in the
+// pairs of what it passes; given a collider it meets things, and it can lose it again.
+TEST(Physics, ABodyWithoutACollidersFliesThroughEverythingUntilItGetsOne) {
+    World world;
+    std::vector<std::string> lines;
+    GameObject& box = world.createObject("powerup");
+    box.transform().setPosition({0.0f, 0.0f, 2.0f});
+    auto& volume = box.addComponent<SphereCollider>();
+    volume.setTrigger(true);
+    volume.setRadius(1.0f);
+    box.addComponent<ContactLog>(lines);
+    GameObject& ball = world.createObject("bala");
+    auto& body = ball.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setVelocity({0.0f, 0.0f, 5.0f});
+    fixtures::avanzarFrames(world, 30);  // 0.5 s: through the box and 0.5 m past it
+    EXPECT_TRUE(lines.empty());
+    EXPECT_NEAR(ball.transform().position().z, 2.5f, 0.05f);
+
+    body.setVelocity({0.0f, 0.0f, -5.0f});
+    auto& shell = ball.addComponent<SphereCollider>();
+    shell.setRadius(0.1f);
+    fixtures::avanzarFrames(world, 6);
+    EXPECT_EQ(lines, (std::vector<std::string>{"powerup triggerEnter bala"}));
+    auto hit = world.system<Physics>().raycast({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f}, 20.0f, engine::kAllLayers);
+    ASSERT_TRUE(hit);
+
+    // Without it again (a disabled collider reports no exit) the ball leaves unseen; back with
+    // it, the ball comes in again.
+    lines.clear();
+    shell.setEnabled(false);
+    fixtures::avanzarFrames(world, 45);
+    EXPECT_TRUE(lines.empty());
+    ASSERT_LT(ball.transform().position().z, -1.2f);
+    shell.setEnabled(true);
+    body.setVelocity({0.0f, 0.0f, 5.0f});
+    fixtures::avanzarFrames(world, 36);
+    EXPECT_EQ(lines, (std::vector<std::string>{"powerup triggerEnter bala"}));
+    world.destroy(ball);
+    fixtures::avanzarFrames(world, 2);
+}
+
 TEST(Physics, WorldsAndScenesEndWithLiveBodiesAndColliders) {
     auto world = std::make_unique<World>();
     world->scenes().add("mar", [](World& w) {
