@@ -3,6 +3,9 @@
 #include "platform/physics/PhysicsImpl.h"
 #include "platform/physics/ShapeCore.h"
 
+#include <glm/glm.hpp>
+
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -36,15 +39,57 @@ btScalar boundsGap(const btVector3& from, const btVector3& to, const btVector3& 
     return gap.length();
 }
 
+// The least distance between two segments, in double: the nearest place on the first for each
+// place on the second runs along a line through the plane of their two directions, clamped to
+// the ends; near-parallel segments, whose distance barely changes along them, take either end.
+double segmentGap(const Core& first, const Core& second) {
+    using Exact = glm::dvec3;
+    const Exact from1(first.from.x(), first.from.y(), first.from.z());
+    const Exact from2(second.from.x(), second.from.y(), second.from.z());
+    const Exact axis1 = Exact(first.to.x(), first.to.y(), first.to.z()) - from1;
+    const Exact axis2 = Exact(second.to.x(), second.to.y(), second.to.z()) - from2;
+    const Exact apart = from1 - from2;
+    const double length1 = glm::dot(axis1, axis1), length2 = glm::dot(axis2, axis2);
+    const double along2 = glm::dot(axis2, apart);
+    const auto clamped = [](double t) { return std::clamp(t, 0.0, 1.0); };
+    double s = 0.0, t = 0.0;
+    if (length1 <= 0.0) {
+        t = length2 > 0.0 ? clamped(along2 / length2) : 0.0;
+    } else {
+        const double along1 = glm::dot(axis1, apart);
+        if (length2 <= 0.0) {
+            s = clamped(-along1 / length1);
+        } else {
+            const double cross = glm::dot(axis1, axis2);
+            const double skew = length1 * length2 - cross * cross;
+            s = skew > 0.0 ? clamped((cross * along2 - along1 * length2) / skew) : 0.0;
+            t = (cross * s + along2) / length2;
+            if (t < 0.0) {
+                t = 0.0;
+                s = clamped(-along1 / length1);
+            } else if (t > 1.0) {
+                t = 1.0;
+                s = clamped((cross - along1) / length1);
+            }
+        }
+    }
+    return glm::length(apart + axis1 * s - axis2 * t);
+}
+
 // Whether a point or segment and another core lie within `reach`, told as far as plain
-// geometry can tell. A segment starts from what its ends give; then, since the distance from
-// a place running along the segment to a convex core is convex in the place, a golden-section
-// search closes in on its least value, and since that distance changes no faster than the
-// segment's length per unit of the place, the span still open bounds what the search missed.
+// geometry can tell. Two segments have their distance in closed form. Otherwise a segment
+// starts from what its ends give; then, since the distance from a place running along the
+// segment to a convex core is convex in the place, a golden-section search closes in on its
+// least value, and since that distance changes no faster than the segment's length per unit
+// of the place, the span still open bounds what the search missed.
 Verdict nearerThan(Core line, const Core& other, btScalar reach) {
     if (other.kind == Core::Kind::Box) {
         line.from = other.pose.invXform(line.from);
         line.to = other.pose.invXform(line.to);
+    }
+    if (line.kind == Core::Kind::Segment && other.kind == Core::Kind::Segment) {
+        const auto gap = static_cast<btScalar>(segmentGap(line, other));
+        return verdict(gap, gap, reach);
     }
     if (line.kind == Core::Kind::Point) {
         const btScalar d = distanceTo(other, line.from);

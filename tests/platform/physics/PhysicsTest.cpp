@@ -396,6 +396,8 @@ TEST(Physics, TriggersTouchWhatLiesWithinACentimetreWhateverTheShapes) {
         {"capsules crossing", {Shape::Capsule, 0.5f}, {}, {Shape::Capsule, 0.5f, CapsuleAxis::X}, {0.3f, 1.0f, -0.7f}, {0, 1, 0}},
         {"capsule's end on another's side", {Shape::Capsule, 0.5f, CapsuleAxis::X}, {}, {Shape::Capsule, 0.5f},
          {2.5f, 0.0f, 0.4f}, {1, 0, 0}},
+        {"capsules side by side", {Shape::Capsule, 0.5f}, {}, {Shape::Capsule, 0.5f}, {1.0f, 0.0f, 2.0f}, {1, 0, 0}},
+        {"capsules end to end", {Shape::Capsule, 0.5f}, {}, {Shape::Capsule, 0.5f}, {0.0f, 0.0f, 4.0f}, {0, 0, 1}},
     };
     for (const Case& c : cases) {
         for (const float gap : {0.005f, 0.02f}) {
