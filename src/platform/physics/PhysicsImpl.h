@@ -119,6 +119,10 @@ private:
     void touchTrigger(const btCollisionObject& first, const btCollisionObject& second);
 };
 
+// Whether a body flies free: one with no solid collider (which the broadphase never holds, so
+// it meets nothing) that no one moves by hand.
+bool fliesFree(const btCollisionObject& object);
+
 // Bullet's world, except that each step works out the bounds of the bodies alone: a collider
 // with an object of its own (a static one, or a trigger that follows a body) has its bounds
 // handed to the broadphase by the sync that poses it, so one that stays put is left alone and
@@ -140,11 +144,25 @@ public:
     std::uint64_t stillMemberships = 0;  // static colliders of their own that joined or left
     std::uint64_t memberships = 0;       // other objects the casts can meet that joined or left
     std::uint64_t steps = 0;        // steps run
+    // --- for the step (PhysicsStep.cpp)
+    // Bullet's step with the bodies that fly free set aside, for the step's physics to move
+    // them on their own (Physics::Impl::fly): Bullet would only carry them through every pass,
+    // its islands and its solver for nothing. They keep their places in Bullet's lists, so the
+    // others keep the order Bullet keeps them and meets their pairs in, as if they were there.
+    void stepHeld(btScalar seconds);
 
 protected:
     void createPredictiveContacts(btScalar) override {}
     void updateActivationState(btScalar) override {}
     void internalSingleStepSimulation(btScalar seconds) override;
+    // The islands do not count the bodies set aside (nor do they take a place among the
+    // others' islands): for the islands and the solver they are static.
+    void calculateSimulationIslands() override;
+    void solveConstraints(btContactSolverInfo& info) override;
+
+private:
+    btAlignedObjectArray<btRigidBody*> allBodies_;  // m_nonStaticRigidBodies while the free ones are aside
+    btAlignedObjectArray<btRigidBody*> aside_;      // the free ones, while they are
 };
 
 struct Physics::Impl {
@@ -206,6 +224,7 @@ struct Physics::Impl {
 
     // --- step
     void pushMotion(BodyRecord& body);
+    void fly(BodyRecord& body, float seconds);
     void readBack(BodyRecord& body);
     btVector3 clampMotion(const BodyRecord& body, const btVector3& from, const btVector3& to);
     void collectContacts();

@@ -24,9 +24,12 @@ void Physics::fixedStep(float seconds) {
     impl.sync(Impl::BodyBounds::InTheStep);
     for (BodyRecord* body : impl.activeBodies)
         if (body->inWorld) impl.pushMotion(*body);
-    impl.dynamics.stepSimulation(seconds, 0);
-    for (BodyRecord* body : impl.activeBodies)
-        if (body->inWorld) impl.readBack(*body);
+    impl.dynamics.stepHeld(seconds);
+    for (BodyRecord* body : impl.activeBodies) {
+        if (!body->inWorld) continue;
+        if (fliesFree(*body->body)) impl.fly(*body, seconds);
+        impl.readBack(*body);
+    }
     // The triggers that follow the bodies catch up with them at the next sync, a cast's or the
     // next step's: by then the game has mostly moved the bodies again.
     impl.collectContacts();
@@ -42,6 +45,57 @@ void Physics::Impl::pushMotion(BodyRecord& body) {
     rigid.setAngularVelocity(toBt(settings.angularVelocity_) * rigid.getAngularFactor());
     if (settings.pendingForce_ != Vec3(0.0f)) rigid.applyCentralForce(toBt(settings.pendingForce_));
     settings.pendingForce_ = Vec3(0.0f);
+}
+
+bool fliesFree(const btCollisionObject& object) {
+    const ObjectTag* tag = tagOf(&object);
+    return tag && tag->placeholder && tag->body && !tag->body->component->isKinematic();
+}
+
+void DynamicsWorld::stepHeld(btScalar seconds) {
+    allBodies_ = m_nonStaticRigidBodies;
+    aside_.resize(0);
+    int kept = 0;
+    for (int i = 0; i < allBodies_.size(); ++i) {
+        btRigidBody* body = allBodies_[i];
+        if (fliesFree(*body))
+            aside_.push_back(body);
+        else
+            m_nonStaticRigidBodies[kept++] = body;
+    }
+    m_nonStaticRigidBodies.resize(kept);
+    stepSimulation(seconds, 0);
+    m_nonStaticRigidBodies = allBodies_;
+    aside_.resize(0);
+}
+
+void DynamicsWorld::calculateSimulationIslands() {
+    for (int i = 0; i < aside_.size(); ++i)
+        aside_[i]->setCollisionFlags(aside_[i]->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    for (int i = 0; i < aside_.size(); ++i)
+        aside_[i]->setCollisionFlags(aside_[i]->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+}
+
+// What Bullet's step does to a body that meets nothing, in its order: gravity, damping, the
+// solver's handing over of the step's forces (with no change of its own: the body has no
+// contact), and the integration of the new speeds.
+void Physics::Impl::fly(BodyRecord& body, float seconds) {
+    btRigidBody& rigid = *body.body;
+    rigid.applyGravity();
+    rigid.applyDamping(seconds);
+    const btVector3 unsolved(0, 0, 0);
+    rigid.setLinearVelocity(rigid.getLinearVelocity() + unsolved + rigid.getTotalForce() * rigid.getInvMass() * seconds);
+    rigid.setAngularVelocity(rigid.getAngularVelocity() + unsolved +
+                             rigid.getTotalTorque() * rigid.getInvInertiaTensorWorld() * seconds);
+    btTransform next;
+    rigid.predictIntegratedTransform(seconds, next);
+    rigid.proceedToTransform(next);
+    rigid.clearForces();
 }
 
 void Physics::Impl::readBack(BodyRecord& body) {

@@ -658,6 +658,62 @@ TEST(Physics, DragDecaysTheVelocityExponentially) {
     EXPECT_NEAR(body.velocity().z, 10.0f * std::exp(-0.5f), 0.01f);
 }
 
+// A body with no collider meets nothing, so the step moves it on its own: to the last bit
+// where Bullet would have moved it, as it moves a body whose collider meets nothing.
+TEST(Physics, ABodyWithNoColliderMovesToTheBitAsOneWhoseColliderMeetsNothing) {
+    struct Case {
+        const char* name;
+        bool gravity;
+        float drag, angularDrag;  // 1/s
+        RigidbodyConstraints frozen;
+        Vec3 velocity, angularVelocity, force;
+    };
+    using C = RigidbodyConstraints;
+    const Case cases[] = {
+        {"a ball: level, pushed once", false, 0.0f, 0.05f, C::FreezePositionY | C::FreezeRotation, {1.0f, 0.3f, -2.0f}, {},
+         {550.0f, 0.0f, 120.0f}},
+        {"falling with drag", true, 0.7f, 0.05f, C::None, {3.0f, 1.0f, 0.0f}, {}, {}},
+        {"spinning", false, 0.1f, 0.4f, C::FreezePositionX, {0.5f, 0.0f, 4.0f}, {0.3f, 2.0f, -1.0f}, {0.0f, 7.0f, 9.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Flight {
+            World world;
+            GameObject* ball = nullptr;
+            Rigidbody* body = nullptr;
+        };
+        Flight bare, round;
+        for (Flight* f : {&bare, &round}) {
+            f->ball = &f->world.createObject("bala");
+            f->ball->transform().setPosition({10.3f, 2.0f, -4.7f});
+            f->body = &f->ball->addComponent<Rigidbody>();
+            f->body->setMass(0.7f);
+            f->body->setUseGravity(c.gravity);
+            f->body->setDrag(c.drag);
+            f->body->setAngularDrag(c.angularDrag);
+            f->body->setConstraints(c.frozen);
+        }
+        round.ball->addComponent<SphereCollider>().setRadius(0.2f);
+        for (int step = 0; step < 30; ++step) {
+            for (Flight* f : {&bare, &round}) {
+                if (step == 0) {
+                    f->body->setVelocity(c.velocity);
+                    f->body->setAngularVelocity(c.angularVelocity);
+                }
+                if (step % 10 == 0) f->body->addForce(c.force);
+                f->world.step(kStep);
+            }
+        }
+        const engine::Transform& a = bare.ball->transform();
+        const engine::Transform& b = round.ball->transform();
+        EXPECT_GT(glm::length(a.position() - Vec3(10.3f, 2.0f, -4.7f)), 0.5f);
+        EXPECT_EQ(a.position(), b.position());
+        EXPECT_EQ(a.rotation(), b.rotation());
+        EXPECT_EQ(bare.body->velocity(), round.body->velocity());
+        EXPECT_EQ(bare.body->angularVelocity(), round.body->angularVelocity());
+    }
+}
+
 TEST(Physics, PlacingAnObjectMovesItsBodyAndTheTransformFollowsTheStep) {
     World world;
     makeBox(world, "suelo", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
