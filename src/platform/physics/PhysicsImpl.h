@@ -52,6 +52,12 @@ struct BodyRecord {
     float ccdRadius = 0.0f;  // m; 0 = discrete detection
     std::uint64_t syncedVersion = 0;  // transform version the Bullet pose matches
     btTransform beforeStep;
+    // What Bullet's damping keeps of a free body's speeds over a step, worked out once for
+    // its dampings and the step's length.
+    struct Damping {
+        btScalar seconds = -1, linear = 0, angular = 0;  // what it was worked out for
+        btScalar linearKept = 1, angularKept = 1;
+    } damping;
 };
 
 struct ColliderRecord {

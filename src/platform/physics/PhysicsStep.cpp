@@ -83,19 +83,32 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
 
 // What Bullet's step does to a body that meets nothing, in its order: gravity, damping, the
 // solver's handing over of the step's forces (with no change of its own: the body has no
-// contact), and the integration of the new speeds.
+// contact), and the integration of the new speeds. A body that cannot turn only moves: the
+// turn Bullet would work out is the one readBack undoes.
 void Physics::Impl::fly(BodyRecord& body, float seconds) {
     btRigidBody& rigid = *body.body;
     rigid.applyGravity();
-    rigid.applyDamping(seconds);
+    BodyRecord::Damping& damping = body.damping;
+    if (damping.seconds != seconds || damping.linear != rigid.getLinearDamping() ||
+        damping.angular != rigid.getAngularDamping()) {
+        damping = {seconds, rigid.getLinearDamping(), rigid.getAngularDamping(), btPow(1 - rigid.getLinearDamping(), seconds),
+                   btPow(1 - rigid.getAngularDamping(), seconds)};
+    }
     const btVector3 unsolved(0, 0, 0);
-    rigid.setLinearVelocity(rigid.getLinearVelocity() + unsolved + rigid.getTotalForce() * rigid.getInvMass() * seconds);
-    rigid.setAngularVelocity(rigid.getAngularVelocity() + unsolved +
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * damping.linearKept + unsolved +
+                            rigid.getTotalForce() * rigid.getInvMass() * seconds);
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * damping.angularKept + unsolved +
                              rigid.getTotalTorque() * rigid.getInvInertiaTensorWorld() * seconds);
+    rigid.clearForces();
+    if (hasAll(body.component->constraints(), RigidbodyConstraints::FreezeRotation)) {
+        btTransform next = rigid.getWorldTransform();
+        next.setOrigin(next.getOrigin() + rigid.getLinearVelocity() * seconds);
+        rigid.setWorldTransform(next);
+        return;
+    }
     btTransform next;
     rigid.predictIntegratedTransform(seconds, next);
     rigid.proceedToTransform(next);
-    rigid.clearForces();
 }
 
 void Physics::Impl::readBack(BodyRecord& body) {
