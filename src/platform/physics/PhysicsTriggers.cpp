@@ -18,6 +18,9 @@ constexpr btScalar kClearance = 1.0e-3f;
 // 0.618 of the span, so the span ends below 1e-5 of the segment, far inside the clearance.
 constexpr int kSearchSteps = 24;
 constexpr btScalar kGoldenCut = 0.381966f;  // (3 - sqrt 5) / 2
+// m: how far a convex hull's points may lie beyond its faces' planes (the slack the faces are
+// laid with).
+constexpr btScalar kBeyondFace = 1.0e-4f;
 
 using Core = ShapeCore;
 
@@ -124,18 +127,47 @@ Verdict nearerThan(Core line, const Core& other, btScalar reach) {
     return Verdict::Unsure;
 }
 
+// Whether a point or segment and a convex hull with faces at `pose` lie within `reach` of the
+// hull's points, as far as their ends tell: apart when both lie beyond one face's plane by
+// more (the hull lies behind every one, and so does all of the segment's nearness to it),
+// touching when one of them lies near enough.
+Verdict nearerThan(const Core& line, const FacedHullShape& hull, const btTransform& pose, btScalar reach) {
+    const btVector3 from = pose.invXform(line.from);
+    const btVector3 to = pose.invXform(line.to);
+    const auto above = [](const btVector4& plane, const btVector3& point) { return plane.dot(point) + plane.getW(); };
+    for (const btVector4& plane : hull.planes())
+        if (btMin(above(plane, from), above(plane, to)) > reach + kClearance + kBeyondFace) return Verdict::Apart;
+    const btScalar nearest = btMin(distanceTo(hull, pose, line.from), distanceTo(hull, pose, line.to));
+    return nearest < reach - kClearance ? Verdict::Touching : Verdict::Unsure;
+}
+
+const FacedHullShape* facedHull(const btConvexShape& shape) {
+    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return nullptr;
+    const auto& hull = static_cast<const FacedHullShape&>(shape);
+    return hull.solid() ? &hull : nullptr;
+}
+
+// What the cores of two shapes tell of whether they lie within `reach`.
+Verdict nearerThan(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
+    Core first = coreOf(a, poseA);
+    Core second = coreOf(b, poseB);
+    const btScalar reach = first.margin + second.margin + kContactSlop;
+    // A hull goes second.
+    const bool hullFirst = first.kind == Core::Kind::Other;
+    const FacedHullShape* hull = facedHull(hullFirst ? a : b);
+    const btTransform& hullPose = hullFirst ? poseA : poseB;
+    // The simpler core runs the search: a point needs none.
+    if (second.kind < first.kind) std::swap(first, second);
+    if (first.kind == Core::Kind::Box || first.kind == Core::Kind::Other) return Verdict::Unsure;
+    if (second.kind != Core::Kind::Other) return nearerThan(first, second, reach);
+    return hull ? nearerThan(first, *hull, hullPose, reach) : Verdict::Unsure;
+}
+
 // Whether two shapes lie nearer than the contact slop, told from their cores where that is
 // plain geometry; Bullet's closest-point search where the shapes are of other kinds or the
 // distance is too near the slop to tell.
 bool touches(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
-    // The simpler core runs the search: a point needs none.
-    Core first = coreOf(a, poseA);
-    Core second = coreOf(b, poseB);
-    if (second.kind < first.kind) std::swap(first, second);
-    if (first.kind != Core::Kind::Box && second.kind != Core::Kind::Other) {
-        const Verdict v = nearerThan(first, second, first.margin + second.margin + kContactSlop);
-        if (v != Verdict::Unsure) return v == Verdict::Touching;
-    }
+    if (const Verdict v = nearerThan(a, poseA, b, poseB); v != Verdict::Unsure) return v == Verdict::Touching;
     return within(a, poseA, b, poseB, kContactSlop);
 }
 

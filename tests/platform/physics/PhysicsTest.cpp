@@ -343,8 +343,8 @@ TEST(Physics, ABoxThatLeavesAndComesBackInsideAShipEntersAgain) {
 
 // A collider of one of the shapes triggers meet in a match.
 struct Shape {
-    enum Kind { Sphere, Capsule, Box } kind;
-    float size;  // m: a sphere's or capsule's radius, a box's side
+    enum Kind { Sphere, Capsule, Box, Hull } kind;
+    float size;  // m: a sphere's or capsule's radius, a box's or a hull's side (a hull is a cube's corners)
     engine::CapsuleAxis axis = engine::CapsuleAxis::Z;
     float height = 4.0f;  // m, a capsule's, end to end
 };
@@ -362,6 +362,14 @@ Collider& addShape(GameObject& object, const Shape& shape) {
             capsule.setHeight(shape.height);
             capsule.setAxis(shape.axis);
             return capsule;
+        }
+        case Shape::Hull: {
+            std::vector<Vec3> corners;
+            for (int i = 0; i < 8; ++i)
+                corners.push_back(Vec3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f) * (shape.size / 2.0f));
+            auto& hull = object.addComponent<engine::ConvexHullCollider>();
+            hull.setPoints(std::move(corners));
+            return hull;
         }
         case Shape::Box:
             break;
@@ -384,6 +392,7 @@ TEST(Physics, TriggersTouchWhatLiesWithinACentimetreWhateverTheShapes) {
     };
     using engine::CapsuleAxis;
     constexpr float kTilt = 30.0f;  // degrees
+    constexpr float kHullMargin = 0.04f;  // m
     const float tiltedEnd = 1.5f * std::cos(kTilt * 3.14159265f / 180.0f);  // x of a tilted capsule's core end
     const Case cases[] = {
         {"sphere beside a sphere", {Shape::Sphere, 1.0f}, {}, {Shape::Sphere, 1.0f}, {2.0f, 0.0f, 0.0f}, {1, 0, 0}},
@@ -398,6 +407,13 @@ TEST(Physics, TriggersTouchWhatLiesWithinACentimetreWhateverTheShapes) {
          {2.5f, 0.0f, 0.4f}, {1, 0, 0}},
         {"capsules side by side", {Shape::Capsule, 0.5f}, {}, {Shape::Capsule, 0.5f}, {1.0f, 0.0f, 2.0f}, {1, 0, 0}},
         {"capsules end to end", {Shape::Capsule, 0.5f}, {}, {Shape::Capsule, 0.5f}, {0.0f, 0.0f, 4.0f}, {0, 0, 1}},
+        // A hull's surface lies Bullet's default margin beyond its points.
+        {"capsule side on to a hull", {Shape::Capsule, 0.5f}, {}, {Shape::Hull, 2.0f}, {1.5f + kHullMargin, 0.0f, 0.5f},
+         {1, 0, 0}},
+        {"capsule end on to a hull", {Shape::Capsule, 0.5f, CapsuleAxis::X}, {}, {Shape::Hull, 2.0f},
+         {3.0f + kHullMargin, 0.0f, 0.0f}, {1, 0, 0}},
+        {"sphere on a hull's face", {Shape::Sphere, 1.0f}, {}, {Shape::Hull, 2.0f}, {0.5f, 2.0f + kHullMargin, 0.0f},
+         {0, 1, 0}},
     };
     for (const Case& c : cases) {
         for (const float gap : {0.005f, 0.02f}) {
