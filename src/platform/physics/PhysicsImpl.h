@@ -165,6 +165,10 @@ protected:
     // others' islands): for the islands and the solver they are static.
     void calculateSimulationIslands() override;
     void solveConstraints(btContactSolverInfo& info) override;
+    // Bullet looks through every object for the kinematic bodies, in case one turned kinematic
+    // after it joined; here a body whose settings change joins again (Physics::Impl::rebuild),
+    // so they are all among the bodies that are not static.
+    void saveKinematicState(btScalar seconds) override;
 
 private:
     btAlignedObjectArray<btRigidBody*> allBodies_;  // m_nonStaticRigidBodies while the free ones are aside

@@ -22,12 +22,16 @@ bool turned(const btQuaternion& from, const btQuaternion& to) {
 void Physics::fixedStep(float seconds) {
     Impl& impl = *impl_;
     impl.sync(Impl::BodyBounds::InTheStep);
+    // The free bodies stay out of Bullet's step: each is moved in one go after it.
     for (BodyRecord* body : impl.activeBodies)
-        if (body->inWorld) impl.pushMotion(*body);
+        if (body->inWorld && !fliesFree(*body->body)) impl.pushMotion(*body);
     impl.dynamics.stepHeld(seconds);
     for (BodyRecord* body : impl.activeBodies) {
         if (!body->inWorld) continue;
-        if (fliesFree(*body->body)) impl.fly(*body, seconds);
+        if (fliesFree(*body->body)) {
+            impl.pushMotion(*body);
+            impl.fly(*body, seconds);
+        }
         impl.readBack(*body);
     }
     // The triggers that follow the bodies catch up with them at the next sync, a cast's or the
@@ -79,6 +83,13 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     btDiscreteDynamicsWorld::solveConstraints(info);
     for (int i = 0; i < aside_.size(); ++i)
         aside_[i]->setCollisionFlags(aside_[i]->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+}
+
+void DynamicsWorld::saveKinematicState(btScalar seconds) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) body->saveKinematicState(seconds);
+    }
 }
 
 // What Bullet's step does to a body that meets nothing, in its order: gravity, damping, the
