@@ -137,8 +137,8 @@ Verdict nearerThan(const Core& line, const FacedHullShape& hull, const btTransfo
     const auto above = [](const btVector4& plane, const btVector3& point) { return plane.dot(point) + plane.getW(); };
     for (const btVector4& plane : hull.planes())
         if (btMin(above(plane, from), above(plane, to)) > reach + kClearance + kBeyondFace) return Verdict::Apart;
-    const btScalar nearest = btMin(distanceTo(hull, pose, line.from), distanceTo(hull, pose, line.to));
-    return nearest < reach - kClearance ? Verdict::Touching : Verdict::Unsure;
+    const auto near = [&](const btVector3& end) { return distanceTo(hull, pose, end) < reach - kClearance; };
+    return near(line.from) || (line.kind == Core::Kind::Segment && near(line.to)) ? Verdict::Touching : Verdict::Unsure;
 }
 
 const FacedHullShape* facedHull(const btConvexShape& shape) {
