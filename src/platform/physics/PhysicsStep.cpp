@@ -17,6 +17,16 @@ bool turned(const btQuaternion& from, const btQuaternion& to) {
     return btVector3(turn.x(), turn.y(), turn.z()).length() > kHalfSine;
 }
 
+// What Bullet's damping keeps of a body's speeds over `seconds`, as it works it out.
+const BodyRecord::Damping& dampingOver(BodyRecord& body, btScalar seconds) {
+    const btRigidBody& rigid = *body.body;
+    const btScalar linear = rigid.getLinearDamping(), angular = rigid.getAngularDamping();
+    BodyRecord::Damping& damping = body.damping;
+    if (damping.seconds != seconds || damping.linear != linear || damping.angular != angular)
+        damping = {seconds, linear, angular, btPow(1 - linear, seconds), btPow(1 - angular, seconds)};
+    return damping;
+}
+
 }  // namespace
 
 void Physics::fixedStep(float seconds) {
@@ -99,12 +109,7 @@ void DynamicsWorld::saveKinematicState(btScalar seconds) {
 void Physics::Impl::fly(BodyRecord& body, float seconds) {
     btRigidBody& rigid = *body.body;
     rigid.applyGravity();
-    BodyRecord::Damping& damping = body.damping;
-    if (damping.seconds != seconds || damping.linear != rigid.getLinearDamping() ||
-        damping.angular != rigid.getAngularDamping()) {
-        damping = {seconds, rigid.getLinearDamping(), rigid.getAngularDamping(), btPow(1 - rigid.getLinearDamping(), seconds),
-                   btPow(1 - rigid.getAngularDamping(), seconds)};
-    }
+    const BodyRecord::Damping& damping = dampingOver(body, seconds);
     const btVector3 unsolved(0, 0, 0);
     rigid.setLinearVelocity(rigid.getLinearVelocity() * damping.linearKept + unsolved +
                             rigid.getTotalForce() * rigid.getInvMass() * seconds);
