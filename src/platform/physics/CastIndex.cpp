@@ -171,9 +171,12 @@ void CastIndex::layGrid() {
 }
 
 CastIndex::Cells CastIndex::cellsOver(const btVector3& low, const btVector3& high) const {
+    // The cell's index rounded down and kept within the grid; between 0 and the last one,
+    // rounding down is cutting off.
     const auto cell = [this](btScalar at, btScalar from, int count) {
-        const btScalar index = std::floor((at - from) / cellSize_);
-        return static_cast<int>(std::clamp(index, btScalar(0), static_cast<btScalar>(count - 1)));
+        const btScalar index = (at - from) / cellSize_;
+        const auto last = static_cast<btScalar>(count - 1);
+        return index < 0 ? 0 : index > last ? count - 1 : static_cast<int>(index);
     };
     return {cell(low.x(), gridLowX_, columns_), cell(high.x(), gridLowX_, columns_), cell(low.z(), gridLowZ_, rows_),
             cell(high.z(), gridLowZ_, rows_)};

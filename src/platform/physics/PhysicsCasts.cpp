@@ -55,28 +55,35 @@ bool reaches(btScalar radius, const btVector3& start, const btVector3& end, cons
 
 // The cast's start: a small sphere for a ray, the swept sphere itself for a sphere cast.
 struct StartProbe {
-    StartProbe(btScalar probeRadius, const btVector3& start)
-        : shape(probeRadius), where(btQuaternion::getIdentity(), start) {}
+    StartProbe(btScalar probeRadius, const btVector3& start) : radius(probeRadius), at(start) {}
 
     // Whether a collider contains the start. A sphere, a capsule or a box does when the start
     // lies nearer its core than the two radii; a hull without faces goes to Bullet's test,
     // unless the bounds lie apart by more than the slack.
     bool inside(const ShapeCore& core, btScalar coreMargin) const {
-        return distanceFromWorld(core, where.getOrigin()) < shape.getRadius() + coreMargin;
+        return distanceFromWorld(core, at) < radius + coreMargin;
     }
-    bool inside(const btConvexShape& collider, const btTransform& pose) const {
+    bool inside(const btConvexShape& collider, const btTransform& pose) {
         // m: bounds nearer than this go to the exact test, well beyond its numerical noise.
         constexpr btScalar kBoundsSlack = 0.01f;
-        const btScalar reach = shape.getRadius() + kBoundsSlack;
+        const btScalar reach = radius + kBoundsSlack;
         btVector3 colliderLow, colliderHigh;
         collider.getAabb(pose, colliderLow, colliderHigh);
-        const btVector3 low = where.getOrigin() - btVector3(reach, reach, reach);
-        const btVector3 high = where.getOrigin() + btVector3(reach, reach, reach);
-        return TestAabbAgainstAabb2(low, high, colliderLow, colliderHigh) && penetrates(collider, pose, shape, where);
+        const btVector3 low = at - btVector3(reach, reach, reach);
+        const btVector3 high = at + btVector3(reach, reach, reach);
+        return TestAabbAgainstAabb2(low, high, colliderLow, colliderHigh) && penetrates(collider, pose, shape(), where());
     }
 
-    btSphereShape shape;
-    btTransform where;
+    // The probe as a shape, for Bullet's own tests: made only for a cast that comes to them.
+    const btSphereShape& shape() {
+        if (!sphere) sphere.emplace(radius);
+        return *sphere;
+    }
+    btTransform where() const { return btTransform(btQuaternion::getIdentity(), at); }
+
+    btScalar radius;  // m
+    btVector3 at;
+    std::optional<btSphereShape> sphere;
 };
 
 // The nearest hit so far on the wanted layers.
@@ -111,7 +118,10 @@ class Sweep : btBroadphaseRayCallback {
 public:
     Sweep(LayerMask layers, btScalar sweptRadius, const btVector3& start, const btVector3& end)
         : nearest(layers), radius(sweptRadius), probe(std::max(sweptRadius, kPointProbeRadius), start), from(start),
-          to(end) {
+          to(end) {}
+    virtual ~Sweep() = default;
+
+    void run(btBroadphaseInterface& broadphase) {
         const btVector3 path = to - from;
         const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
         for (int axis = 0; axis < 3; ++axis) {
@@ -119,18 +129,14 @@ public:
             m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
         }
         m_lambda_max = direction.dot(path);
-    }
-    virtual ~Sweep() = default;
-
-    void run(btBroadphaseInterface& broadphase) {
-        const btVector3 reach(probe.shape.getRadius(), probe.shape.getRadius(), probe.shape.getRadius());
+        const btVector3 reach(probe.radius, probe.radius, probe.radius);
         broadphase.rayTest(from, to, *this, -reach, reach);
     }
 
     // The same sweep over the colliders in the index its path crosses, nearest bounds first,
     // until the nearest hit lies before the next collider's bounds.
     void run(CastIndex& index) {
-        const btScalar reach = probe.shape.getRadius();
+        const btScalar reach = probe.radius;
         for (const CastIndex::Candidate& candidate : index.along(from, to, btVector3(reach, reach, reach))) {
             if (candidate.entry > nearest.closest) break;
             const CastPart& part = *candidate.part;
@@ -204,7 +210,7 @@ private:
         CoreTouch touch;
         if (shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE && static_cast<const FacedHullShape&>(shape).solid()) {
             const auto& hull = static_cast<const FacedHullShape&>(shape);
-            if (distanceTo(hull, pose, from) >= probe.shape.getRadius() + hull.getMarginNonVirtual() &&
+            if (distanceTo(hull, pose, from) >= probe.radius + hull.getMarginNonVirtual() &&
                 firstTouch(hull, pose, from, to - from, radius, touch))
                 take(collider, touch);
             return;
@@ -220,7 +226,7 @@ private:
         const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
         if (radius > 0.0f) {
             PartHit hit(nearest, collider);
-            btCollisionWorld::objectQuerySingle(&probe.shape, start, end, target, collider.shape.get(), pose, hit, 0.0f);
+            btCollisionWorld::objectQuerySingle(&probe.shape(), start, end, target, collider.shape.get(), pose, hit, 0.0f);
         } else {
             PartRayHit hit(*this, collider, pose);
             btCollisionWorld::rayTestSingle(start, end, target, collider.shape.get(), pose, hit);
