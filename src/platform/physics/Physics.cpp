@@ -224,9 +224,12 @@ void Physics::Impl::disable(ColliderRecord& collider) {
 void Physics::Impl::sync(BodyBounds bounds) {
     // Casts come in bursts between steps: when nothing was added and no body's or collider's
     // transform moved since the last sync (their transforms are tracked), the Bullet poses are
-    // already right.
+    // already right. A cast's sync leaves out the bodies a cast cannot meet (with no collider
+    // at all: a ball flying by its sweeps), so only the step's counts for them.
+    const bool forCast = bounds == BodyBounds::Now;
+    const std::uint64_t moves = Transform::trackedChangeCount();
     if (claiming.empty() && dirtyColliders.empty() && dirtyBodies.empty() &&
-        Transform::trackedChangeCount() == syncedMoves)
+        (moves == syncedMoves || (forCast && moves == castSyncedMoves)))
         return;
     for (BodyRecord* body : claiming) claimBelow(body->component->transform());
     claiming.clear();
@@ -242,9 +245,10 @@ void Physics::Impl::sync(BodyBounds bounds) {
         if (body->enabled) rebuild(*body);
     }
     dirtyBodies.clear();
-    for (BodyRecord* body : activeBodies) syncBody(*body, bounds);
+    for (BodyRecord* body : activeBodies)
+        if (!forCast || !body->tag.placeholder || !body->triggers.empty()) syncBody(*body, bounds);
     syncOwnObjects();
-    syncedMoves = Transform::trackedChangeCount();
+    (forCast ? castSyncedMoves : syncedMoves) = Transform::trackedChangeCount();
 }
 
 void Physics::Impl::claimBelow(const Transform& transform) {
