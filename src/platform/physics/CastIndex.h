@@ -15,14 +15,15 @@ namespace engine {
 struct BodyRecord;
 struct ColliderRecord;
 
-// One collider as the casts see it: its record, the Bullet object holding it (a body's for a
-// part of its compound), and its shape's pose and bounds in the world.
+// One collider as the casts see it: its shape's bounds in the world (first: a search reads
+// them for every part near it, the rest only for those it keeps), its record, the Bullet object
+// holding it (a body's for a part of its compound), and its shape's pose in the world.
 struct CastPart {
+    btVector3 low, high;
     ColliderRecord* collider = nullptr;
     const btCollisionObject* object = nullptr;
     int child = -1;  // its index in the body's compound, or -1 for an object of its own
     btTransform pose;
-    btVector3 low, high;
 };
 
 // What the index was last laid or posed for; a reading that differs says what to redo.
@@ -75,13 +76,15 @@ private:
 
     // A body part or a collider that follows a body. It is posed only when a search comes near
     // its object, at most once per refresh, and only if its object moved since.
-    struct Moving {
-        CastPart part;
+    // What a search reads of every part near it (whether it was posed this refresh, and its
+    // bounds) lies in its first cache line.
+    struct alignas(64) Moving {
+        std::uint64_t checked = 0;  // the refresh that last saw its pose right
         btScalar reach = 0;        // m: how far its bounds lie from its object's origin, in any pose
         int reachRevision = 0;     // the compound revision `reach` was worked out at
+        int posedRevision = 0;     // the compound revision it was posed at
+        CastPart part;
         btTransform posedFrom;     // its object's pose it was posed from
-        int posedRevision = 0;     // and its compound's revision
-        std::uint64_t checked = 0;  // the refresh that last saw its pose right
     };
     void posed(Moving& moving);
     std::vector<Moving> moving_;
