@@ -32,8 +32,12 @@ void Transform::watch() {
 }
 
 void Transform::track() {
-    tracked_ = true;
+    ++trackers_;
     markAbove(&Transform::trackedBelow_);
+}
+
+void Transform::untrack() {
+    if (trackers_ > 0) --trackers_;
 }
 
 void Transform::markAbove(bool Transform::*below) {
@@ -137,7 +141,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (watched_ || watchedBelow_) markAbove(&Transform::watchedBelow_);
-    if (tracked_ || trackedBelow_) markAbove(&Transform::trackedBelow_);
+    if (trackers_ > 0 || trackedBelow_) markAbove(&Transform::trackedBelow_);
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -196,7 +200,7 @@ void Transform::setAsLastSibling() {
 void Transform::touch() {
     version_ = nextVersion();
     if (watched_ || watchedBelow_) ++watchedChangeCounter;
-    if (tracked_ || trackedBelow_) ++trackedChangeCounter;
+    if (trackers_ > 0 || trackedBelow_) ++trackedChangeCounter;
 }
 
 std::uint64_t Transform::version() const {

@@ -78,9 +78,11 @@ public:
     // Changes whenever this transform or an ancestor below `top` moves, that is whenever its pose
     // against `top` may have changed (`top` itself, and what is above it, do not count).
     std::uint64_t versionBelow(const Transform& top) const;
-    // Marks this transform as tracked: from now on its moves, and those of every transform above
-    // it (whatever it is later put under), grow trackedChangeCount(). It stays tracked.
+    // Marks this transform as tracked by one more holder: while any holder tracks it, its moves
+    // grow trackedChangeCount(); those of every transform above it (whatever it is later put
+    // under) go on counting once it has been tracked. untrack() ends one holder's tracking.
     void track();
+    void untrack();
     // Grows whenever a tracked transform or one above it moves; equal readings mean no tracked
     // pose changed between them, however much else moved.
     static std::uint64_t trackedChangeCount();
@@ -117,7 +119,7 @@ private:
     std::uint64_t version_ = 0;
     bool watched_ = false;       // this transform is watched
     bool watchedBelow_ = false;  // a transform below this one is (or was) watched
-    bool tracked_ = false;
+    std::uint32_t trackers_ = 0;  // holders tracking this transform
     bool trackedBelow_ = false;  // a transform below this one is tracked
     // The world matrix and rotation as last worked out, and the version they were worked out at.
     static constexpr std::uint64_t kNotWorkedOut = UINT64_MAX;

@@ -164,7 +164,6 @@ BodyRecord& Physics::Impl::recordOf(Rigidbody& body, Physics& physics) {
     record.component = &body;
     record.transform = &body.transform();
     record.tag.body = &record;
-    body.transform().track();
     body.physics_ = &physics;
     body.record_ = &record;
     return record;
@@ -176,7 +175,6 @@ ColliderRecord& Physics::Impl::recordOf(Collider& collider, Physics& physics) {
     ColliderRecord& record = *colliderRecords.back();
     record.component = &collider;
     record.transform = &collider.transform();
-    collider.transform().track();
     record.id = nextColliderId++;
     record.tag.collider = &record;
     collider.physics_ = &physics;
@@ -199,6 +197,7 @@ void Physics::Impl::queue(ColliderRecord& collider) {
 void Physics::Impl::disable(BodyRecord& body) {
     if (!body.enabled) return;
     body.enabled = false;
+    body.component->transform().untrack();
     // Its colliders find another home (an enclosing body, or static) at the next sync.
     std::vector<ColliderRecord*> attached = body.solids;
     attached.insert(attached.end(), body.triggers.begin(), body.triggers.end());
@@ -215,6 +214,7 @@ void Physics::Impl::disable(BodyRecord& body) {
 void Physics::Impl::disable(ColliderRecord& collider) {
     if (!collider.enabled) return;
     collider.enabled = false;
+    collider.component->transform().untrack();
     contacts.forget(collider.id);
     unplace(collider);
 }
@@ -222,15 +222,15 @@ void Physics::Impl::disable(ColliderRecord& collider) {
 // ---------------------------------------------------------------- placement
 
 void Physics::Impl::sync(BodyBounds bounds) {
-    // Casts come in bursts between steps: when nothing was added and no body's or collider's
-    // transform moved since the last sync (their transforms are tracked), the Bullet poses are
-    // already right. A cast's sync leaves out the bodies a cast cannot meet (with no collider
-    // at all: a ball flying by its sweeps), so only the step's counts for them.
+    // Casts come in bursts between steps: when no body's or collider's transform moved since the
+    // last sync (the transforms of those in the world are tracked), the Bullet poses are already
+    // right but for what was added or changed since, which is placed where it stands now. A
+    // cast's sync leaves out the bodies a cast cannot meet (with no collider at all: a ball flying
+    // by its sweeps), so only the step's counts for them.
     const bool forCast = bounds == BodyBounds::Now;
     const std::uint64_t moves = Transform::trackedChangeCount();
-    if (claiming.empty() && dirtyColliders.empty() && dirtyBodies.empty() &&
-        (moves == syncedMoves || (forCast && moves == castSyncedMoves)))
-        return;
+    const bool moved = moves != syncedMoves && !(forCast && moves == castSyncedMoves);
+    if (!moved && claiming.empty() && dirtyColliders.empty() && dirtyBodies.empty()) return;
     for (BodyRecord* body : claiming) claimBelow(body->component->transform());
     claiming.clear();
     // Placing colliders queues their bodies, so colliders go first.
@@ -245,6 +245,7 @@ void Physics::Impl::sync(BodyBounds bounds) {
         if (body->enabled) rebuild(*body);
     }
     dirtyBodies.clear();
+    if (!moved) return;
     for (BodyRecord* body : activeBodies)
         if (!forCast || !body->tag.placeholder || !body->triggers.empty()) syncBody(*body, bounds);
     syncOwnObjects();
@@ -493,6 +494,7 @@ void Physics::addBody(Rigidbody& body) {
     BodyRecord& record = impl_->recordOf(body, *this);
     if (record.enabled) return;
     record.enabled = true;
+    body.transform().track();
     impl_->activeBodies.push_back(&record);
     impl_->claiming.push_back(&record);
     impl_->queue(record);
@@ -520,6 +522,7 @@ void Physics::addCollider(Collider& collider) {
     ColliderRecord& record = impl_->recordOf(collider, *this);
     if (record.enabled) return;
     record.enabled = true;
+    collider.transform().track();
     impl_->queue(record);
 }
 

@@ -449,6 +449,24 @@ TEST(Physics, EachCastSeesWhatChangedSinceTheLastOne) {
         {"the wall switched off", [](World&, GameObject& w, GameObject&) { w.setActive(false); }, "casco"},
         {"the wall destroyed", [](World& world, GameObject& w, GameObject&) { world.destroy(w); world.step(); }, "casco"},
         {"the wall moved aside", [](World&, GameObject& w, GameObject&) { w.transform().setPosition({10.0f, 0.0f, 10.0f}); }, "casco"},
+        {"the wall switched off, moved aside while off and switched on", [](World& world, GameObject& w, GameObject&) {
+             w.setActive(false);
+             world.system<Physics>().raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 2000.0f);
+             w.transform().setPosition({10.0f, 0.0f, 10.0f});
+             w.setActive(true);
+         }, "casco"},
+        {"a buoy with a body and a sphere of its own, its body switched off, then moved in front of the wall",
+         [](World& world, GameObject&, GameObject&) {
+             GameObject& buoy = world.createObject("boya");
+             buoy.transform().setPosition({10.0f, 0.0f, 5.0f});
+             buoy.addComponent<Rigidbody>().setUseGravity(false);
+             buoy.addComponent<SphereCollider>().setRadius(1.0f);
+             Physics& physics = world.system<Physics>();
+             physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 2000.0f);
+             buoy.getComponent<Rigidbody>()->setEnabled(false);  // the sphere stays, as a static collider
+             physics.raycast(Vec3(0.0f), {0.0f, 0.0f, 1.0f}, 2000.0f);
+             buoy.transform().setPosition({0.0f, 0.0f, 5.0f});
+         }, "boya"},
         {"the wall grown wider", [](World&, GameObject& w, GameObject&) {
              w.transform().setPosition({4.0f, 0.0f, 10.0f});
              w.getComponent<BoxCollider>()->setSize({10.0f, 2.0f, 2.0f});
