@@ -115,10 +115,12 @@ void World::joinFrameLists(Component& component) {
     if (component.frameWork_ & kLateUpdateWork) joinFrameList(lateUpdaters_, component);
 }
 
+// A component is on no list its joining left out: one found idle by a walk is struck off at
+// the end of that walk, which has already called it, and a resting one is off the update walk.
 void World::leaveFrameLists(Component& component) {
-    leaveFrameList(fixedUpdaters_, component);
-    leaveFrameList(updaters_, component);
-    leaveFrameList(lateUpdaters_, component);
+    if (component.frameWork_ & kFixedUpdateWork) leaveFrameList(fixedUpdaters_, component);
+    if ((component.frameWork_ & kUpdateWork) && !component.updateResting_) leaveFrameList(updaters_, component);
+    if (component.frameWork_ & kLateUpdateWork) leaveFrameList(lateUpdaters_, component);
 }
 
 void World::updateRestingChanged(Component& component) {
