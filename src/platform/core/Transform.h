@@ -83,6 +83,9 @@ public:
     // under) go on counting once it has been tracked. untrack() ends one holder's tracking.
     void track();
     void untrack();
+    // How many holders track this transform now, and whether one below it is (or was) tracked.
+    std::uint32_t trackers() const { return trackers_; }
+    bool trackedBelow() const { return trackedBelow_; }
     // Grows whenever a tracked transform or one above it moves; equal readings mean no tracked
     // pose changed between them, however much else moved.
     static std::uint64_t trackedChangeCount();

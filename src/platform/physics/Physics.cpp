@@ -231,7 +231,7 @@ void Physics::Impl::sync(BodyBounds bounds) {
     const std::uint64_t moves = Transform::trackedChangeCount();
     const bool moved = moves != syncedMoves && !(forCast && moves == castSyncedMoves);
     if (!moved && claiming.empty() && dirtyColliders.empty() && dirtyBodies.empty()) return;
-    for (BodyRecord* body : claiming) claimBelow(body->component->transform());
+    for (BodyRecord* body : claiming) claimBelow(body->component->transform(), 1);  // the body's own tracking
     claiming.clear();
     // Placing colliders queues their bodies, so colliders go first.
     for (std::size_t i = 0; i < dirtyColliders.size(); ++i) {
@@ -252,12 +252,17 @@ void Physics::Impl::sync(BodyBounds bounds) {
     (forCast ? castSyncedMoves : syncedMoves) = Transform::trackedChangeCount();
 }
 
-void Physics::Impl::claimBelow(const Transform& transform) {
-    for (const auto& component : transform.gameObject().components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->record_ &&
-                                                                       collider->record_->enabled)
-            queue(*collider->record_);
-    for (const Transform* child : transform.children()) claimBelow(*child);
+// An enabled collider tracks its transform, so a transform no collider can be tracking holds
+// none, and a tree with nothing tracked below its top holds none further down: a ball's tree is
+// passed over without looking at its components.
+void Physics::Impl::claimBelow(const Transform& transform, std::uint32_t ownTrackers) {
+    if (transform.trackers() > ownTrackers)
+        for (const auto& component : transform.gameObject().components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->record_ &&
+                                                                           collider->record_->enabled)
+                queue(*collider->record_);
+    if (!transform.trackedBelow()) return;
+    for (const Transform* child : transform.children()) claimBelow(*child, 0);
 }
 
 BodyRecord* Physics::Impl::ownerFor(const ColliderRecord& collider) const {

@@ -220,7 +220,9 @@ struct Physics::Impl {
     // before a step they can wait for the step, which works them out again.
     enum class BodyBounds { Now, InTheStep };
     void sync(BodyBounds bounds = BodyBounds::Now);
-    void claimBelow(const Transform& transform);
+    // Queues the enabled colliders on `transform` and below it; `ownTrackers` of its holders
+    // are known not to be colliders.
+    void claimBelow(const Transform& transform, std::uint32_t ownTrackers);
     BodyRecord* ownerFor(const ColliderRecord& collider) const;
     void place(ColliderRecord& collider);
     void unplace(ColliderRecord& collider);

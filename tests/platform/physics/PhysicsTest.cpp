@@ -1,6 +1,7 @@
 // Rigid bodies, colliders, casts, contacts and triggers on the engine's physics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -873,6 +874,42 @@ TEST(Physics, DeactivatedAndDestroyedCollidersLeaveTheWorld) {
     EXPECT_EQ(firstMet(), "bot1");
     far.transform().find("casco")->gameObject().getComponent<CapsuleCollider>()->setEnabled(false);
     EXPECT_EQ(firstMet(), "nothing");
+}
+
+// A body switched off leaves its colliders as static ones, which meet no trigger; switched on
+// again it takes back each of them, on its own object, on a child and further down under a part
+// that holds none, and hears of the triggers they touch.
+TEST(Physics, ABodySwitchedBackOnTakesBackEveryColliderOnItAndBelowIt) {
+    World world;
+    std::vector<std::string> lines;
+    GameObject& raft = world.createObject("balsa");
+    auto& body = raft.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    raft.addComponent<SphereCollider>().setRadius(0.5f);
+    raft.addComponent<ContactLog>(lines);
+    GameObject& mast = world.createObject("mastil", &raft.transform());
+    mast.transform().setLocalPosition({3.0f, 0.0f, 0.0f});
+    mast.addComponent<SphereCollider>().setRadius(0.5f);
+    GameObject& deck = world.createObject("cubierta", &raft.transform());
+    GameObject& sail = world.createObject("vela", &deck.transform());
+    sail.transform().setLocalPosition({6.0f, 0.0f, 0.0f});
+    sail.addComponent<SphereCollider>().setRadius(0.5f);
+    body.setEnabled(false);
+    fixtures::avanzarFrames(world, 2);
+    for (float x : {0.0f, 3.0f, 6.0f}) {
+        GameObject& buoy = world.createObject("boya" + std::to_string(static_cast<int>(x)));
+        buoy.transform().setPosition({x, 0.0f, 0.8f});  // touching one part only
+        auto& volume = buoy.addComponent<SphereCollider>();
+        volume.setTrigger(true);
+        volume.setRadius(0.5f);
+    }
+    fixtures::avanzarFrames(world, 2);
+    EXPECT_TRUE(lines.empty()) << "static parts meet no trigger";
+    body.setEnabled(true);
+    fixtures::avanzarFrames(world, 2);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"balsa triggerEnter boya0", "balsa triggerEnter boya3",
+                                               "balsa triggerEnter boya6"}));
 }
 
 TEST(Physics, ShapeChangesApplyToTheNextCast) {
