@@ -208,10 +208,9 @@ private:
         if (!onLayers(collider, nearest.layers)) return;
         const btConvexShape& shape = *collider.shape;
         CoreTouch touch;
-        if (shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE && static_cast<const FacedHullShape&>(shape).solid()) {
-            const auto& hull = static_cast<const FacedHullShape&>(shape);
-            if (distanceTo(hull, pose, from) >= probe.radius + hull.getMarginNonVirtual() &&
-                firstTouch(hull, pose, from, to - from, radius, touch))
+        if (const FacedHullShape* hull = facedHull(shape)) {
+            if (distanceTo(*hull, pose, from) >= probe.radius + hull->getMarginNonVirtual() &&
+                firstTouch(*hull, pose, from, to - from, radius, touch))
                 take(collider, touch);
             return;
         }

@@ -141,12 +141,6 @@ Verdict nearerThan(const Core& line, const FacedHullShape& hull, const btTransfo
     return near(line.from) || (line.kind == Core::Kind::Segment && near(line.to)) ? Verdict::Touching : Verdict::Unsure;
 }
 
-const FacedHullShape* facedHull(const btConvexShape& shape) {
-    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return nullptr;
-    const auto& hull = static_cast<const FacedHullShape&>(shape);
-    return hull.solid() ? &hull : nullptr;
-}
-
 // What the cores of two shapes tell of whether they lie within `reach`.
 Verdict nearerThan(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
     Core first = coreOf(a, poseA);

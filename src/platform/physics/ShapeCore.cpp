@@ -340,4 +340,10 @@ bool firstTouch(const FacedHullShape& hull, const btTransform& pose, const btVec
     return true;
 }
 
+const FacedHullShape* facedHull(const btConvexShape& shape) {
+    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return nullptr;
+    const auto& hull = static_cast<const FacedHullShape&>(shape);
+    return hull.solid() ? &hull : nullptr;
+}
+
 }  // namespace engine

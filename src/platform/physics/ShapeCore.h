@@ -57,6 +57,10 @@ private:
     std::vector<btVector3> edges_;
 };
 
+// The shape as a hull the casts and trigger tests can meet by its faces, or nothing (another
+// kind of shape, or a hull left to Bullet).
+const FacedHullShape* facedHull(const btConvexShape& shape);
+
 // How far `point` lies from the hull's points at `pose` (0 inside), and the first touch of a
 // swept sphere as above, its margin counted.
 btScalar distanceTo(const FacedHullShape& hull, const btTransform& pose, const btVector3& point);

@@ -988,7 +988,7 @@ TEST(Physics, ContinuousDetectionStopsAFastBallAtAThinWall) {
 
 // A cannon ball is a body with no collider: it flies, meets nothing, and takes no part in the
 // pairs of what it passes; given a collider it meets things, and it can lose it again.
-TEST(Physics, ABodyWithoutACollidersFliesThroughEverythingUntilItGetsOne) {
+TEST(Physics, ABodyWithoutAColliderFliesThroughEverythingUntilItGetsOne) {
     World world;
     std::vector<std::string> lines;
     GameObject& box = world.createObject("powerup");
