@@ -22,6 +22,7 @@
 #include "match/PolygonProjectileScript.h"
 #include "match/PoolObjectController.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Joystick.h"
 #include "scenes/Escenas.h"
 #include "state/NombresEscenas.h"
@@ -32,6 +33,7 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 constexpr int kBots = 25;
 constexpr float kRadioCerca = 25.0f;  // m from the player's ship: every bot is near
+const engine::Vec3 kLejos(0.0f, 1000.0f, 0.0f);  // high above the sea, where nothing stands
 
 struct Partida {
     engine::World world{engine::WorldOptions{11}};
@@ -57,11 +59,26 @@ struct Partida {
 
     // Every bot on a ring round the ship, able to fire, with its decision tick due next frame.
     void reuneBots() {
+        colocaEnAnillo();
+        armaDecisiones();
+    }
+    // The same, with Bullet's objects already posed where the bots now stand: the frame of
+    // their decisions does not also pay for filing 25 ships and their probes anew after a
+    // jump of 25 m, which no frame of a match does (a ship sails a few centimetres a frame).
+    void reuneBotsPosados() {
+        reuneBots();
+        world.system<engine::Physics>().raycast(kLejos, engine::Vec3(0.0f, -1.0f, 0.0f), 1.0f);  // meets nothing
+    }
+    void colocaEnAnillo() {
         const engine::Vec3 centro = jugador->transform().position();
         for (int i = 0; i < kBots; ++i) {
-            botController& b = bot(i);
             const float a = 6.2831853f * static_cast<float>(i) / kBots;
-            b.transform().setPosition(centro + engine::Vec3(std::sin(a), 0.0f, std::cos(a)) * kRadioCerca);
+            bot(i).transform().setPosition(centro + engine::Vec3(std::sin(a), 0.0f, std::cos(a)) * kRadioCerca);
+        }
+    }
+    void armaDecisiones() {
+        for (int i = 0; i < kBots; ++i) {
+            botController& b = bot(i);
             b.auxTiempoDisparo = 0.0f;
             b.checkDistanciaJugador();
             b.cancelInvoke(&botController::cicloBot);
@@ -130,7 +147,7 @@ void BM_FrameDecision25(benchmark::State& state) {
     std::vector<double> ms;
     int balas = 0;
     for (auto _ : state) {
-        p.reuneBots();
+        p.reuneBotsPosados();
         const auto t0 = Reloj::now();
         p.world.step();
         const double s = std::chrono::duration<double>(Reloj::now() - t0).count();
@@ -150,7 +167,7 @@ void BM_SoloDecisiones(benchmark::State& state) {
     for (int k = 0; k < botController::kNumPasosSondeo; ++k)
         antes += p.sondeos(static_cast<botController::PasoSondeo>(k), true) + p.sondeos(static_cast<botController::PasoSondeo>(k), false);
     for (auto _ : state) {
-        p.reuneBots();
+        p.reuneBotsPosados();
         const auto t0 = Reloj::now();
         for (int i = 0; i < kBots; ++i) p.bot(i).cicloBot();
         const double s = std::chrono::duration<double>(Reloj::now() - t0).count();
