@@ -52,6 +52,12 @@ struct BodyRecord {
     float ccdRadius = 0.0f;  // m; 0 = discrete detection
     std::uint64_t syncedVersion = 0;  // transform version the Bullet pose matches
     btTransform beforeStep;
+    // A body that cannot turn keeps its rotation through a quaternion, which Bullet's matrix
+    // gives back a little rounded: the last matrix it was worked out from and the one it gave.
+    struct KeptTurn {
+        btMatrix3x3 from, to;
+        bool known = false;
+    } keptTurn;
     // What Bullet's damping keeps of a free body's speeds over a step, worked out once for
     // its dampings and the step's length.
     struct Damping {

@@ -2,6 +2,8 @@
 // the transforms (frozen axes kept), and the touches it found handed to the contact tracker.
 #include "platform/physics/Physics.h"
 
+#include <cstring>
+
 #include "platform/physics/PhysicsImpl.h"
 
 namespace engine {
@@ -25,6 +27,26 @@ const BodyRecord::Damping& dampingOver(BodyRecord& body, btScalar seconds) {
     if (damping.seconds != seconds || damping.linear != linear || damping.angular != angular)
         damping = {seconds, linear, angular, btPow(1 - linear, seconds), btPow(1 - angular, seconds)};
     return damping;
+}
+
+// Whether two matrices hold the same numbers to the bit (a row's fourth number is no part of it).
+bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    for (int row = 0; row < 3; ++row)
+        if (std::memcmp(&a[row][0], &b[row][0], 3 * sizeof(btScalar)) != 0) return false;
+    return true;
+}
+
+// The rotation matrix a body that cannot turn keeps over a step: its matrix before the step, put
+// through its quaternion as Bullet would. Most steps start from the matrix the last one gave.
+const btMatrix3x3& keptBasis(BodyRecord::KeptTurn& kept, const btMatrix3x3& before) {
+    if (!kept.known || !sameBits(kept.from, before)) {
+        btQuaternion rotation;
+        before.getRotation(rotation);
+        kept.from = before;
+        kept.to.setRotation(rotation);
+        kept.known = true;
+    }
+    return kept.to;
 }
 
 }  // namespace
@@ -139,8 +161,9 @@ void Physics::Impl::readBack(BodyRecord& body) {
     const btVector3 position(free.x() != 0.0f ? moved.x() : was.x(), free.y() != 0.0f ? moved.y() : was.y(),
                              free.z() != 0.0f ? moved.z() : was.z());
     const bool turnFrozen = hasAll(settings.constraints(), RigidbodyConstraints::FreezeRotation);
-    const btQuaternion rotation = turnFrozen ? before.getRotation() : rigid.getWorldTransform().getRotation();
-    const btTransform after(rotation, position);
+    const btQuaternion rotation = turnFrozen ? btQuaternion::getIdentity() : rigid.getWorldTransform().getRotation();
+    const btTransform after = turnFrozen ? btTransform(keptBasis(body.keptTurn, before.getBasis()), position)
+                                         : btTransform(rotation, position);
     rigid.setWorldTransform(after);
     rigid.setInterpolationWorldTransform(after);
     rigid.setLinearVelocity(rigid.getLinearVelocity() * free);
