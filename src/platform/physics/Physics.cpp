@@ -66,7 +66,7 @@ ColliderRecord* colliderAt(const btCollisionObject* object, int childIndex) {
 
 namespace {
 
-bool isDynamic(const ObjectTag& tag) { return tag.body && !tag.body->component->isKinematic(); }
+bool isDynamic(const ObjectTag& tag) { return tag.body && !tag.body->kinematic; }
 
 }  // namespace
 
@@ -162,6 +162,7 @@ BodyRecord& Physics::Impl::recordOf(Rigidbody& body, Physics& physics) {
     bodyRecords.push_back(std::make_unique<BodyRecord>());
     BodyRecord& record = *bodyRecords.back();
     record.component = &body;
+    record.kinematic = body.isKinematic();
     record.transform = &body.transform();
     record.tag.body = &record;
     body.physics_ = &physics;
@@ -365,6 +366,7 @@ void Physics::Impl::rebuild(BodyRecord& body) {
         }
     }
     body.tag.placeholder = !body.compound;
+    body.tag.fliesFree = body.tag.placeholder && !body.kinematic;
     btCollisionShape* shape = body.compound ? static_cast<btCollisionShape*>(body.compound.get()) : &placeholderShape;
     if (!body.body) {
         body.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, shape));
@@ -520,6 +522,7 @@ void Physics::releaseBody(Rigidbody& body) {
 }
 
 void Physics::bodySettingsChanged(Rigidbody& body) {
+    if (body.record_) body.record_->kinematic = body.isKinematic();
     if (body.record_ && body.record_->enabled) impl_->queue(*body.record_);
 }
 

@@ -34,12 +34,14 @@ struct ObjectTag {
     BodyRecord* body = nullptr;          // the body it is, or the body a trigger follows
     ColliderRecord* collider = nullptr;  // set on a collider's own object
     bool placeholder = false;            // a body with no solid collider: it collides with nothing
+    bool fliesFree = false;              // a body that flies free (see fliesFree), as its last rebuild found
 };
 
 enum class Placement { None, CompoundChild, OwnObject };
 
 struct BodyRecord {
     Rigidbody* component = nullptr;
+    bool kinematic = false;  // the component's, kept at hand for the pair filter
     const Transform* transform = nullptr;  // the component's, kept at hand for the syncs
     ObjectTag tag;
     std::unique_ptr<btCompoundShape> compound;

@@ -56,11 +56,11 @@ void Physics::fixedStep(float seconds) {
     impl.sync(Impl::BodyBounds::InTheStep);
     // The free bodies stay out of Bullet's step: each is moved in one go after it.
     for (BodyRecord* body : impl.activeBodies)
-        if (body->inWorld && !fliesFree(*body->body)) impl.pushMotion(*body);
+        if (body->inWorld && !body->tag.fliesFree) impl.pushMotion(*body);
     impl.dynamics.stepHeld(seconds);
     for (BodyRecord* body : impl.activeBodies) {
         if (!body->inWorld) continue;
-        if (fliesFree(*body->body)) {
+        if (body->tag.fliesFree) {
             impl.pushMotion(*body);
             impl.fly(*body, seconds);
         }
@@ -85,7 +85,7 @@ void Physics::Impl::pushMotion(BodyRecord& body) {
 
 bool fliesFree(const btCollisionObject& object) {
     const ObjectTag* tag = tagOf(&object);
-    return tag && tag->placeholder && tag->body && !tag->body->component->isKinematic();
+    return tag && tag->fliesFree;
 }
 
 void DynamicsWorld::stepHeld(btScalar seconds) {
