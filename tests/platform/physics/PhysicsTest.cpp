@@ -785,6 +785,31 @@ TEST(Physics, FrozenAxesKeepTheirValuesWhateverTheSolverDoes) {
     EXPECT_NEAR(engine::maths::angle(ship.transform().rotation(), engine::maths::identity()), 0.0f, 1e-3f);
 }
 
+// A ship that cannot turn keeps, over every step, the heading it was last given by hand: its
+// hull lies along it for the casts, whether it was turned just before the step or long before.
+TEST(Physics, AShipThatCannotTurnIsMetAlongTheHeadingItWasLastGiven) {
+    World world;
+    GameObject& ship = makeShip(world, "bot0", {0.0f, 0.0f, 0.0f});
+    Physics& physics = world.system<Physics>();
+    const auto metAbove = [&](const Vec3& at) {
+        return physics.raycast(at + Vec3(0.0f, 10.0f, 0.0f), {0.0f, -1.0f, 0.0f}, 20.0f).has_value();
+    };
+    const float headings[] = {0.0f, 90.0f, 90.0f, 35.0f, 0.0f};  // degrees about y, one after the other
+    for (const float heading : headings) {
+        SCOPED_TRACE(heading);
+        ship.transform().setRotation(engine::maths::angleAxis(heading, {0.0f, 1.0f, 0.0f}));
+        for (int step = 0; step < 3; ++step) {
+            world.step(kStep);
+            const Vec3 ahead = ship.transform().transformDirection({0.0f, 0.0f, 1.8f});
+            const Vec3 abeam = ship.transform().transformDirection({1.8f, 0.0f, 0.0f});
+            const Vec3 at = ship.transform().position();
+            EXPECT_TRUE(metAbove(at + ahead));
+            EXPECT_TRUE(metAbove(at - ahead));
+            EXPECT_FALSE(metAbove(at + abeam));
+        }
+    }
+}
+
 TEST(Physics, AKinematicBodyGoesWhereItIsPlacedAndPushesDynamicOnes) {
     World world;
     GameObject& pusher = world.createObject("empujador");
