@@ -24,6 +24,7 @@ void pose(CastPart& part) {
         part.pose = part.object->getWorldTransform();
     }
     collider.shape->getAabb(part.pose, part.low, part.high);
+    part.core = coreOf(*collider.shape, part.pose);
 }
 
 CastPart partFor(ColliderRecord& collider, const btCollisionObject& object, int child) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/ShapeCore.h"
+
 namespace engine {
 
 struct BodyRecord;
@@ -17,13 +19,15 @@ struct ColliderRecord;
 
 // One collider as the casts see it: its shape's bounds in the world (first: a search reads
 // them for every part near it, the rest only for those it keeps), its record, the Bullet object
-// holding it (a body's for a part of its compound), and its shape's pose in the world.
+// holding it (a body's for a part of its compound), its shape's pose in the world, and the
+// shape's core there, worked out once a pose for every cast that meets the part.
 struct CastPart {
     btVector3 low, high;
     ColliderRecord* collider = nullptr;
     const btCollisionObject* object = nullptr;
     int child = -1;  // its index in the body's compound, or -1 for an object of its own
     btTransform pose;
+    ShapeCore core;
 };
 
 // What the index was last laid or posed for; a reading that differs says what to redo.

@@ -141,7 +141,7 @@ public:
             if (candidate.entry > nearest.closest) break;
             const CastPart& part = *candidate.part;
             const ObjectTag* tag = tagOf(part.object);
-            if (tag && wanted(*tag)) sweepPart(*part.object, *part.collider, part.pose);
+            if (tag && wanted(*tag)) sweepPart(*part.object, *part.collider, part.pose, part.core);
         }
     }
 
@@ -204,18 +204,24 @@ private:
         return true;
     }
 
+    // A part met through the broadphase, its core worked out here.
     void sweepPart(const btCollisionObject& object, ColliderRecord& collider, const btTransform& pose) {
+        sweepPart(object, collider, pose, coreOf(*collider.shape, pose));
+    }
+
+    // `core`: the collider's shape's core at `pose`.
+    void sweepPart(const btCollisionObject& object, ColliderRecord& collider, const btTransform& pose,
+                   const ShapeCore& core) {
         if (!onLayers(collider, nearest.layers)) return;
-        const btConvexShape& shape = *collider.shape;
         CoreTouch touch;
-        if (const FacedHullShape* hull = facedHull(shape)) {
+        if (core.kind != ShapeCore::Kind::Other) {
+            if (!probe.inside(core, core.margin) && firstTouch(core, from, to - from, radius, touch)) take(collider, touch);
+            return;
+        }
+        if (const FacedHullShape* hull = facedHull(*collider.shape)) {
             if (distanceTo(*hull, pose, from) >= probe.radius + hull->getMarginNonVirtual() &&
                 firstTouch(*hull, pose, from, to - from, radius, touch))
                 take(collider, touch);
-            return;
-        }
-        if (const ShapeCore core = coreOf(shape, pose); core.kind != ShapeCore::Kind::Other) {
-            if (!probe.inside(core, core.margin) && firstTouch(core, from, to - from, radius, touch)) take(collider, touch);
             return;
         }
         if (!reaches(radius, from, from.lerp(to, nearest.closest), *collider.shape, pose) ||

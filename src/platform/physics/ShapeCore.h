@@ -12,10 +12,10 @@ namespace engine {
 struct ShapeCore {
     enum class Kind { Point, Segment, Box, Other };
     Kind kind = Kind::Other;
-    btVector3 from{0, 0, 0}, to{0, 0, 0};  // the point, or the segment's ends, in the world
-    btTransform pose;                      // a box's
-    btVector3 half{0, 0, 0};               // a box's half extents
-    btScalar margin = 0;                   // m: how far the surface lies from the core
+    btVector3 from{0, 0, 0}, to{0, 0, 0};           // the point, or the segment's ends, in the world
+    btTransform pose = btTransform::getIdentity();  // a box's
+    btVector3 half{0, 0, 0};                        // a box's half extents
+    btScalar margin = 0;                            // m: how far the surface lies from the core
 };
 
 // The core of `shape` at `pose`; Kind::Other for a shape of another kind (a convex hull).
