@@ -15,14 +15,16 @@ std::uint64_t changeCounter = 0;
 std::uint64_t nextVersion() { return ++changeCounter; }
 // Counts the pose changes of watched transforms and of what lies above them (main thread only).
 std::uint64_t watchedChangeCounter = 0;
-// The same for tracked transforms.
+// The same for tracked transforms, and for those tracked as Shaped.
 std::uint64_t trackedChangeCounter = 0;
+std::uint64_t shapedChangeCounter = 0;
 // Counts every change of the tree's shape, activation and components (main thread only).
 std::uint64_t treeChangeCounter = 0;
 }  // namespace
 
 std::uint64_t Transform::watchedChangeCount() { return watchedChangeCounter; }
 std::uint64_t Transform::trackedChangeCount() { return trackedChangeCounter; }
+std::uint64_t Transform::shapedChangeCount() { return shapedChangeCounter; }
 std::uint64_t Transform::treeChangeCount() { return treeChangeCounter; }
 void Transform::noteTreeChange() { ++treeChangeCounter; }
 
@@ -31,13 +33,17 @@ void Transform::watch() {
     markAbove(&Transform::watchedBelow_);
 }
 
-void Transform::track() {
+void Transform::track(Tracking kind) {
     ++trackers_;
     markAbove(&Transform::trackedBelow_);
+    if (kind != Tracking::Shaped) return;
+    ++shapeTrackers_;
+    markAbove(&Transform::shapeTrackedBelow_);
 }
 
-void Transform::untrack() {
+void Transform::untrack(Tracking kind) {
     if (trackers_ > 0) --trackers_;
+    if (kind == Tracking::Shaped && shapeTrackers_ > 0) --shapeTrackers_;
 }
 
 void Transform::markAbove(bool Transform::*below) {
@@ -142,6 +148,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     if (watched_ || watchedBelow_) markAbove(&Transform::watchedBelow_);
     if (trackers_ > 0 || trackedBelow_) markAbove(&Transform::trackedBelow_);
+    if (shapeTrackers_ > 0 || shapeTrackedBelow_) markAbove(&Transform::shapeTrackedBelow_);
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -201,6 +208,7 @@ void Transform::touch() {
     version_ = nextVersion();
     if (watched_ || watchedBelow_) ++watchedChangeCounter;
     if (trackers_ > 0 || trackedBelow_) ++trackedChangeCounter;
+    if (shapeTrackers_ > 0 || shapeTrackedBelow_) ++shapedChangeCounter;
 }
 
 std::uint64_t Transform::version() const {

@@ -80,15 +80,21 @@ public:
     std::uint64_t versionBelow(const Transform& top) const;
     // Marks this transform as tracked by one more holder: while any holder tracks it, its moves
     // grow trackedChangeCount(); those of every transform above it (whatever it is later put
-    // under) go on counting once it has been tracked. untrack() ends one holder's tracking.
-    void track();
-    void untrack();
+    // under) go on counting once it has been tracked. untrack() ends one holder's tracking. A
+    // holder that gives the transform a shape (a collider, unlike a body) tracks it as Shaped:
+    // its moves, and those above it, grow shapedChangeCount() as well.
+    enum class Tracking : std::uint8_t { Plain, Shaped };
+    void track(Tracking kind);
+    void untrack(Tracking kind);
     // How many holders track this transform now, and whether one below it is (or was) tracked.
     std::uint32_t trackers() const { return trackers_; }
     bool trackedBelow() const { return trackedBelow_; }
     // Grows whenever a tracked transform or one above it moves; equal readings mean no tracked
     // pose changed between them, however much else moved.
     static std::uint64_t trackedChangeCount();
+    // The same for the transforms tracked as Shaped: equal readings mean no shape moved, however
+    // many transforms tracked only plainly did (a cannon ball's, which has no collider in flight).
+    static std::uint64_t shapedChangeCount();
     // Marks this transform as watched: from now on its moves, and those of every transform above
     // it (whatever it is later put under), grow watchedChangeCount(). unwatch() stops counting
     // this transform's own moves; those above it, and those of a transform that has watched ones
@@ -109,7 +115,7 @@ private:
     friend class World;
     void detachChild(Transform& child);
     void touch();
-    // Sets `below` (watchedBelow_ or trackedBelow_) on the transforms above this one.
+    // Sets `below` (watchedBelow_, trackedBelow_ or shapeTrackedBelow_) on the transforms above this one.
     void markAbove(bool Transform::*below);
     static void noteTreeChange();
 
@@ -124,6 +130,8 @@ private:
     bool watchedBelow_ = false;  // a transform below this one is (or was) watched
     std::uint32_t trackers_ = 0;  // holders tracking this transform
     bool trackedBelow_ = false;  // a transform below this one is tracked
+    std::uint32_t shapeTrackers_ = 0;  // those of them that track it as Shaped
+    bool shapeTrackedBelow_ = false;   // a transform below this one is tracked as Shaped
     // The world matrix and rotation as last worked out, and the version they were worked out at.
     static constexpr std::uint64_t kNotWorkedOut = UINT64_MAX;
     mutable glm::mat4 world_{1.0f};

@@ -35,7 +35,7 @@ struct CastIndexStamp {
     std::uint64_t stillMemberships = 0;  // static colliders of their own joined or left the Bullet world
     std::uint64_t staticMoves = 0;       // Transform::watchedChangeCount(): a static collider moved
     std::uint64_t memberships = 0;       // other colliders joined or left
-    std::uint64_t moves = 0;             // Transform::trackedChangeCount(): a body or collider moved
+    std::uint64_t moves = 0;             // Transform::shapedChangeCount(): a collider moved
     std::uint64_t steps = 0;             // physics steps run
 };
 

@@ -198,7 +198,7 @@ void Physics::Impl::queue(ColliderRecord& collider) {
 void Physics::Impl::disable(BodyRecord& body) {
     if (!body.enabled) return;
     body.enabled = false;
-    body.component->transform().untrack();
+    body.component->transform().untrack(Transform::Tracking::Plain);
     // Its colliders find another home (an enclosing body, or static) at the next sync.
     std::vector<ColliderRecord*> attached = body.solids;
     attached.insert(attached.end(), body.triggers.begin(), body.triggers.end());
@@ -215,7 +215,7 @@ void Physics::Impl::disable(BodyRecord& body) {
 void Physics::Impl::disable(ColliderRecord& collider) {
     if (!collider.enabled) return;
     collider.enabled = false;
-    collider.component->transform().untrack();
+    collider.component->transform().untrack(Transform::Tracking::Shaped);
     contacts.forget(collider.id);
     unplace(collider);
 }
@@ -227,10 +227,11 @@ void Physics::Impl::sync(BodyBounds bounds) {
     // last sync (the transforms of those in the world are tracked), the Bullet poses are already
     // right but for what was added or changed since, which is placed where it stands now. A
     // cast's sync leaves out the bodies a cast cannot meet (with no collider at all: a ball flying
-    // by its sweeps), so only the step's counts for them.
+    // by its sweeps), so only the step's counts for them, and a cast's sync is due only when a
+    // collider's transform moved (colliders track theirs as shapes; bodies only plainly).
     const bool forCast = bounds == BodyBounds::Now;
-    const std::uint64_t moves = Transform::trackedChangeCount();
-    const bool moved = moves != syncedMoves && !(forCast && moves == castSyncedMoves);
+    const bool moved = Transform::trackedChangeCount() != syncedMoves &&
+                       !(forCast && Transform::shapedChangeCount() == castSyncedMoves);
     if (!moved && claiming.empty() && dirtyColliders.empty() && dirtyBodies.empty()) return;
     for (BodyRecord* body : claiming) claimBelow(body->component->transform(), 1);  // the body's own tracking
     claiming.clear();
@@ -250,7 +251,10 @@ void Physics::Impl::sync(BodyBounds bounds) {
     for (BodyRecord* body : activeBodies)
         if (!forCast || !body->tag.placeholder || !body->triggers.empty()) syncBody(*body, bounds);
     syncOwnObjects();
-    (forCast ? castSyncedMoves : syncedMoves) = Transform::trackedChangeCount();
+    if (forCast)
+        castSyncedMoves = Transform::shapedChangeCount();
+    else
+        syncedMoves = Transform::trackedChangeCount();
 }
 
 // An enabled collider tracks its transform, so a transform no collider can be tracking holds
@@ -501,7 +505,7 @@ void Physics::addBody(Rigidbody& body) {
     BodyRecord& record = impl_->recordOf(body, *this);
     if (record.enabled) return;
     record.enabled = true;
-    body.transform().track();
+    body.transform().track(Transform::Tracking::Plain);
     impl_->activeBodies.push_back(&record);
     impl_->claiming.push_back(&record);
     impl_->queue(record);
@@ -530,7 +534,7 @@ void Physics::addCollider(Collider& collider) {
     ColliderRecord& record = impl_->recordOf(collider, *this);
     if (record.enabled) return;
     record.enabled = true;
-    collider.transform().track();
+    collider.transform().track(Transform::Tracking::Shaped);
     impl_->queue(record);
 }
 

@@ -329,7 +329,7 @@ void DynamicsWorld::internalSingleStepSimulation(btScalar seconds) {
 CastIndex& Physics::Impl::castsReady() {
     sync();
     const CastIndexStamp now{dynamics.stillMemberships, Transform::watchedChangeCount(), dynamics.memberships,
-                             Transform::trackedChangeCount(), dynamics.steps};
+                             Transform::shapedChangeCount(), dynamics.steps};
     castIndex.refresh(now, activeBodies, ownObjects, moving);
     return castIndex;
 }

@@ -205,7 +205,7 @@ struct Physics::Impl {
     std::vector<ColliderRecord*> moving;
     std::uint64_t nextOwnObjectOrder = 1;
     std::uint64_t syncedMoves = 0;               // Transform::trackedChangeCount() at the last full sync
-    std::uint64_t castSyncedMoves = 0;           // and at the last sync of what casts can meet
+    std::uint64_t castSyncedMoves = 0;           // Transform::shapedChangeCount() at the last sync for casts
     // Transform::watchedChangeCount() at the last sync that posed every own object: while it
     // holds, no static collider outside `moving` moved.
     std::uint64_t syncedStaticMoves = 0;
