@@ -36,6 +36,9 @@ World::World(WorldOptions options) : random_(options.seed), prefs_(std::make_uni
     dueHeap_.reserve(kCallsKept);
     deferredDue_.reserve(kCallsKept);
     routines_.reserve(kRoutinesKept);
+    fixedUpdaters_.entries.reserve(kRunnersKept);
+    updaters_.entries.reserve(kRunnersKept);
+    lateUpdaters_.entries.reserve(kRunnersKept);
     spareRoutines_.reserve(kRoutinesKept);
 }
 

@@ -45,8 +45,6 @@ public:
     virtual void draw() {}
     // An object is about to be freed (the end of a frame or a scene load).
     virtual void objectDestroyed(GameObject& /*object*/) {}
-    // A component of an object was enabled or disabled through activation or setEnabled.
-    virtual void componentActivated(Component& /*component*/, bool /*active*/) {}
 };
 
 struct WorldOptions {
@@ -169,6 +167,7 @@ private:
     static constexpr std::size_t kStartsKept = 1024;    // components waiting for their start
     static constexpr std::size_t kCallsKept = 4096;     // pending delayed calls
     static constexpr std::size_t kRoutinesKept = 256;   // running routines
+    static constexpr std::size_t kRunnersKept = 1024;   // components on each per-frame list
 
     struct ScheduledCall {
         Component* owner = nullptr;
@@ -201,15 +200,27 @@ private:
     void flushDeferred();
     void runStarts();
     void runFixedSteps();
+    // A component on one of the frame's lists, with its registration order beside it: a place in
+    // the list is found by reading the list alone. A component leaving the list leaves a gap
+    // that keeps its order, so nothing is shifted for it and it takes its own place again when
+    // it rejoins; walks step over gaps.
+    struct FrameEntry {
+        std::uint64_t order;
+        Component* component;  // null for a gap
+    };
+    struct FrameList {
+        std::vector<FrameEntry> entries;  // ascending order, each order once
+        std::size_t gaps = 0;
+    };
     template <class F>
-    void forEachRunnable(std::vector<Component*>& list, std::uint8_t work, const char* what, F&& callback);
+    void forEachRunnable(FrameList& list, std::uint8_t work, const char* what, F&& callback);
     // A component joins the frame's lists when it starts or is enabled again after starting,
     // and leaves them when it is disabled.
     void joinFrameLists(Component& component);
     void leaveFrameLists(Component& component);
-    void joinFrameList(std::vector<Component*>& list, Component& component);
-    void leaveFrameList(std::vector<Component*>& list, Component& component);
-    static std::vector<Component*>::iterator placeInFrameList(std::vector<Component*>& list, const Component& component);
+    void joinFrameList(FrameList& list, Component& component);
+    void leaveFrameList(FrameList& list, Component& component);
+    static std::vector<FrameEntry>::iterator placeInFrameList(FrameList& list, const Component& component);
     template <class F>
     void forEachSystem(F&& callback) {
         // By index: a hook may create a system on first use, which grows the list.
@@ -242,11 +253,11 @@ private:
     std::uint64_t nextRegistrationOrder_ = 0;
     // Those of them started and enabled, and not yet found idle in each per-frame callback, in
     // the same order.
-    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+    FrameList fixedUpdaters_, updaters_, lateUpdaters_;
     // The list being walked and the place of the first of its components not yet called: a
     // component joining or leaving the list during the walk moves that place with it.
     struct FrameWalk {
-        std::vector<Component*>* list = nullptr;
+        FrameList* list = nullptr;
         std::size_t next = 0;
     };
     FrameWalk walk_;

@@ -95,18 +95,26 @@ void World::runStarts() {
 }
 
 template <class F>
-void World::forEachRunnable(std::vector<Component*>& list, std::uint8_t work, const char* what, F&& callback) {
+void World::forEachRunnable(FrameList& list, std::uint8_t work, const char* what, F&& callback) {
     // Components that start meanwhile wait for the next frame: starts run between walks.
     bool idle = false;
     walk_ = {&list, 0};
-    while (walk_.next < list.size()) {
-        Component* c = list[walk_.next++];
+    while (walk_.next < list.entries.size()) {
+        Component* c = list.entries[walk_.next++].component;
+        if (!c) continue;
         guarded(*c, what, [&] { callback(*c); });
         idle |= (c->frameWork_ & work) == 0;
     }
     walk_ = {};
-    // Those that ran the do-nothing default leave the list, keeping the others' order.
-    if (idle) std::erase_if(list, [work](const Component* c) { return (c->frameWork_ & work) == 0; });
+    // Those that ran the do-nothing default leave the list, keeping the others' order. Gaps stay
+    // for their components to come back to, until they outnumber the components.
+    const bool closeGaps = 2 * list.gaps > list.entries.size();
+    if (idle || closeGaps) {
+        std::erase_if(list.entries, [work, closeGaps](const FrameEntry& e) {
+            return e.component ? (e.component->frameWork_ & work) == 0 : closeGaps;
+        });
+        if (closeGaps) list.gaps = 0;
+    }
 }
 
 void World::joinFrameLists(Component& component) {
@@ -131,25 +139,32 @@ void World::updateRestingChanged(Component& component) {
         joinFrameList(updaters_, component);
 }
 
-std::vector<Component*>::iterator World::placeInFrameList(std::vector<Component*>& list, const Component& component) {
-    return std::lower_bound(list.begin(), list.end(), component.registrationOrder_,
-                            [](const Component* c, std::uint64_t order) { return c->registrationOrder_ < order; });
+std::vector<World::FrameEntry>::iterator World::placeInFrameList(FrameList& list, const Component& component) {
+    return std::lower_bound(list.entries.begin(), list.entries.end(), component.registrationOrder_,
+                            [](const FrameEntry& e, std::uint64_t order) { return e.order < order; });
 }
 
-void World::joinFrameList(std::vector<Component*>& list, Component& component) {
+// A component back in its own gap during a walk is called by it only if the walk has not yet
+// passed that place, as if it had been put back there.
+void World::joinFrameList(FrameList& list, Component& component) {
     const auto place = placeInFrameList(list, component);
-    if (place != list.end() && *place == &component) return;
-    const auto at = static_cast<std::size_t>(place - list.begin());
-    list.insert(place, &component);
+    if (place != list.entries.end() && place->order == component.registrationOrder_) {
+        if (!place->component) {
+            place->component = &component;
+            --list.gaps;
+        }
+        return;
+    }
+    const auto at = static_cast<std::size_t>(place - list.entries.begin());
+    list.entries.insert(place, FrameEntry{component.registrationOrder_, &component});
     if (walk_.list == &list && at < walk_.next) ++walk_.next;  // joined among those already called
 }
 
-void World::leaveFrameList(std::vector<Component*>& list, Component& component) {
+void World::leaveFrameList(FrameList& list, Component& component) {
     const auto place = placeInFrameList(list, component);
-    if (place == list.end() || *place != &component) return;
-    const auto at = static_cast<std::size_t>(place - list.begin());
-    list.erase(place);
-    if (walk_.list == &list && at < walk_.next) --walk_.next;
+    if (place == list.entries.end() || place->component != &component) return;
+    place->component = nullptr;
+    ++list.gaps;
 }
 
 void World::runFixedSteps() {

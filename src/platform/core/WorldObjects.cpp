@@ -150,7 +150,6 @@ void World::deliverEnable(Component& component, bool enable) {
         if (component.started_) leaveFrameLists(component);
         guarded(component, "onDisable", [&] { component.onDisable(); });
     }
-    forEachSystem([&](WorldSystem& system) { system.componentActivated(component, enable); });
 }
 
 void World::flushDeferred() {
@@ -274,11 +273,12 @@ void World::retireObjects(const std::vector<GameObject*>& objects) {
     // objects. Every list keeps its order, so each freed one is found by a binary search: the
     // thousands that stay are neither read through nor searched for.
     std::sort(retiringComponents_.begin(), retiringComponents_.end());
-    const auto registration = [](const Component* c) { return c->registrationOrder_; };
-    dropOrdered(components_, retiringComponents_, registration, retiringAt_);
-    dropOrdered(fixedUpdaters_, retiringComponents_, registration, retiringAt_);
-    dropOrdered(updaters_, retiringComponents_, registration, retiringAt_);
-    dropOrdered(lateUpdaters_, retiringComponents_, registration, retiringAt_);
+    dropOrdered(components_, retiringComponents_, [](const Component* c) { return c->registrationOrder_; }, retiringAt_);
+    for (FrameList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+        dropOrdered(list->entries, retiringComponents_, [](const FrameEntry& e) { return e.order; }, retiringAt_);
+        list->gaps = static_cast<std::size_t>(
+            std::count_if(list->entries.begin(), list->entries.end(), [](const FrameEntry& e) { return !e.component; }));
+    }
     retiringObjects_.clear();
     for (GameObject* o : objects) {
         o->retired_ = true;

@@ -312,6 +312,42 @@ TEST(World, RestingComponentsArePassedByAndComeBackAtTheirTurn) {
     EXPECT_EQ(updatesOfNextFrame(world, journal), std::vector<std::string>{"woken.update"});
 }
 
+// Workers switched off in one frame and on again in a later one (or destroyed meanwhile)
+// are called in creation order again, however many of them were off at once.
+TEST(World, WorkersSwitchedOffForFramesComeBackInCreationOrder) {
+    struct Case {
+        const char* name;
+        std::vector<int> off;        // switched off after the first frame
+        int destroyed;               // destroyed while off, or -1
+        std::vector<int> on;         // switched on again after the second frame, in this order
+        std::vector<int> second, third;  // the workers the second and third frames update
+    };
+    const std::vector<Case> cases = {
+        {"two off, then on again", {1, 4}, -1, {4, 1}, {0, 2, 3, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"most off, then some on again", {0, 1, 2, 3, 5, 6}, -1, {6, 0, 3}, {4, 7}, {0, 3, 4, 6, 7}},
+        {"one destroyed while off", {2, 5}, 2, {5}, {0, 1, 3, 4, 6, 7}, {0, 1, 3, 4, 5, 6, 7}},
+        {"all off, then all on again", {7, 6, 5, 4, 3, 2, 1, 0}, -1, {3, 7, 0, 5, 1, 6, 2, 4}, {},
+         {0, 1, 2, 3, 4, 5, 6, 7}},
+    };
+    const auto names = [](const std::vector<int>& workers) {
+        std::vector<std::string> updates;
+        for (int w : workers) updates.push_back(std::to_string(w) + ".update");
+        return updates;
+    };
+    for (const Case& c : cases) {
+        World world;
+        Journal journal;
+        std::vector<Switcher*> eight;
+        for (int i = 0; i < 8; ++i) eight.push_back(&world.createObject(std::to_string(i)).addComponent<Switcher>(journal));
+        fixtures::avanzarFrames(world, 1);
+        for (int w : c.off) eight[w]->setEnabled(false);
+        if (c.destroyed >= 0) world.destroy(eight[c.destroyed]->gameObject());
+        EXPECT_EQ(updatesOfNextFrame(world, journal), names(c.second)) << c.name;
+        for (int w : c.on) eight[w]->setEnabled(true);
+        EXPECT_EQ(updatesOfNextFrame(world, journal), names(c.third)) << c.name;
+    }
+}
+
 TEST(World, FindSeesOnlyActiveObjectsInCreationOrder) {
     World world;
     GameObject& hidden = world.createObject("Jugador");
