@@ -40,6 +40,7 @@ World::World(WorldOptions options) : random_(options.seed), prefs_(std::make_uni
     updaters_.entries.reserve(kRunnersKept);
     lateUpdaters_.entries.reserve(kRunnersKept);
     spareRoutines_.reserve(kRoutinesKept);
+    spareDeferred_.reserve(kFlushesKept);
 }
 
 World::~World() {

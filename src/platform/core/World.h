@@ -168,6 +168,7 @@ private:
     static constexpr std::size_t kCallsKept = 4096;     // pending delayed calls
     static constexpr std::size_t kRoutinesKept = 256;   // running routines
     static constexpr std::size_t kRunnersKept = 1024;   // components on each per-frame list
+    static constexpr std::size_t kFlushesKept = 8;      // template builds flushed one inside another
 
     struct ScheduledCall {
         Component* owner = nullptr;
@@ -197,6 +198,8 @@ private:
     void wake(Component& component);
     void deliverEnable(Component& component, bool enable);
     void propagateActivation(GameObject& object, bool parentActive);
+    template <class F>
+    void deferring(F&& build);
     void flushDeferred();
     void runStarts();
     void runFixedSteps();
@@ -270,6 +273,8 @@ private:
     std::vector<std::size_t> retiringAt_;
     int deferDepth_ = 0;
     std::vector<Component*> deferred_;
+    // Emptied lists of deferred components with their room, one for each flush under way.
+    std::vector<std::vector<Component*>> spareDeferred_;
     std::vector<Handle<GameObject>> destroyQueue_;
     bool inFrame_ = false;
 

@@ -41,7 +41,8 @@ GameObject& World::createObject(std::string name, Transform* parent) {
     return object;
 }
 
-void World::buildDeferred(const std::function<void()>& build) {
+template <class F>
+void World::deferring(F&& build) {
     ++deferDepth_;
     try {
         build();
@@ -52,6 +53,8 @@ void World::buildDeferred(const std::function<void()>& build) {
     if (--deferDepth_ == 0) flushDeferred();
 }
 
+void World::buildDeferred(const std::function<void()>& build) { deferring(build); }
+
 GameObject* World::instantiate(std::string_view templateName, const Vec3& position, const Quat& rotation,
                                Transform* parent) {
     const TemplateBuilder* builder = templates_.find(templateName);
@@ -60,7 +63,7 @@ GameObject* World::instantiate(std::string_view templateName, const Vec3& positi
         return nullptr;
     }
     GameObject* root = nullptr;
-    buildDeferred([&] {
+    deferring([&] {
         root = &(*builder)(*this);
         if (parent) root->transform().setParent(parent, false);
         root->transform().setPosition(position);
@@ -153,8 +156,14 @@ void World::deliverEnable(Component& component, bool enable) {
 }
 
 void World::flushDeferred() {
-    std::vector<Component*> woken = std::move(deferred_);
-    deferred_.clear();
+    // The list is taken whole and an emptied one with its room put in its place, so building
+    // grows no list once warmed up; a callback below may build again and take another.
+    std::vector<Component*> woken;
+    if (!spareDeferred_.empty()) {
+        woken = std::move(spareDeferred_.back());
+        spareDeferred_.pop_back();
+    }
+    woken.swap(deferred_);
     for (Component* c : woken) c->awakePending_ = false;
     // Every awake before any onEnable, so nothing sees a half-built scene.
     for (Component* c : woken) {
@@ -165,6 +174,8 @@ void World::flushDeferred() {
     for (Component* c : woken)
         if (c->awoken_ && !c->destroyed_ && c->enabled_ && c->gameObject().activeInHierarchy())
             deliverEnable(*c, true);
+    woken.clear();
+    spareDeferred_.push_back(std::move(woken));
 }
 
 void World::refreshActivation(GameObject& object) {
