@@ -27,7 +27,8 @@ struct MethodKey {
         return method;
     }
 
-    bool operator==(const MethodKey&) const = default;
+    // Of a fixed size, so the compiler compares the bytes in place.
+    bool operator==(const MethodKey& other) const { return std::memcmp(bytes.data(), other.bytes.data(), kSize) == 0; }
 };
 
 // Calls the method a key names on its component; one instance per component type.

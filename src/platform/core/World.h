@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -124,17 +124,21 @@ public:
     // The world's system of type S, created on first use with S(World&).
     template <class S>
     S& system() {
-        for (auto& [type, instance] : systems_)
-            if (type == std::type_index(typeid(S))) return static_cast<S&>(*instance);
+        if (S* found = findSystem<S>()) return *found;
         auto created = std::make_unique<S>(*this);
         S& result = *created;
-        systems_.emplace_back(std::type_index(typeid(S)), std::move(created));
+        systems_.emplace_back(&typeid(S), std::move(created));
         return result;
     }
+    // A type's identity is looked for by its address first, then by name (it may have more
+    // than one address across shared libraries); each type has one system at most.
     template <class S>
     S* findSystem() const {
-        for (auto& [type, instance] : systems_)
-            if (type == std::type_index(typeid(S))) return static_cast<S*>(instance.get());
+        const std::type_info& wanted = typeid(S);
+        for (const auto& [type, instance] : systems_)
+            if (type == &wanted) return static_cast<S*>(instance.get());
+        for (const auto& [type, instance] : systems_)
+            if (*type == wanted) return static_cast<S*>(instance.get());
         return nullptr;
     }
 
@@ -248,7 +252,7 @@ private:
     Scenes scenes_;
     Templates templates_;
     std::unique_ptr<PreferenceStore> prefs_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+    std::vector<std::pair<const std::type_info*, std::unique_ptr<WorldSystem>>> systems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::uint64_t nextCreationOrder_ = 0;
