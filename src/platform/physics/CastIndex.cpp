@@ -14,25 +14,35 @@ constexpr int kMaxCellsAcross = 64;   // cells along x or z at most
 constexpr std::size_t kPartsKept = 2048;
 constexpr std::size_t kCellEntriesKept = 4 * kPartsKept;
 
-// The part's shape where its object stands now.
-void pose(CastPart& part) {
-    const ColliderRecord& collider = *part.collider;
-    if (part.child >= 0) {
-        const auto& compound = *static_cast<const btCompoundShape*>(part.object->getCollisionShape());
-        part.pose = part.object->getWorldTransform() * compound.getChildTransform(part.child);
+}  // namespace
+
+void CastPart::repose() {
+    if (child >= 0) {
+        const auto& compound = *static_cast<const btCompoundShape*>(object->getCollisionShape());
+        pose = object->getWorldTransform() * compound.getChildTransform(child);
     } else {
-        part.pose = part.object->getWorldTransform();
+        pose = object->getWorldTransform();
     }
-    collider.shape->getAabb(part.pose, part.low, part.high);
-    part.core = coreOf(*collider.shape, part.pose);
+    collider->shape->getAabb(pose, low, high);
+    coreWorkedOut_ = false;
 }
+
+const ShapeCore& CastPart::core() const {
+    if (!coreWorkedOut_) {
+        core_ = coreOf(*collider->shape, pose);
+        coreWorkedOut_ = true;
+    }
+    return core_;
+}
+
+namespace {
 
 CastPart partFor(ColliderRecord& collider, const btCollisionObject& object, int child) {
     CastPart part;
     part.collider = &collider;
     part.object = &object;
     part.child = child;
-    pose(part);
+    part.repose();
     return part;
 }
 
@@ -131,7 +141,7 @@ void CastIndex::posed(Moving& moving) {
     const btTransform& where = moving.part.object->getWorldTransform();
     const int revision = compoundRevision(moving.part);
     if (where == moving.posedFrom && revision == moving.posedRevision) return;
-    pose(moving.part);
+    moving.part.repose();
     moving.posedFrom = where;
     moving.posedRevision = revision;
 }

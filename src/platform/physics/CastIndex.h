@@ -20,14 +20,21 @@ struct ColliderRecord;
 // One collider as the casts see it: its shape's bounds in the world (first: a search reads
 // them for every part near it, the rest only for those it keeps), its record, the Bullet object
 // holding it (a body's for a part of its compound), its shape's pose in the world, and the
-// shape's core there, worked out once a pose for every cast that meets the part.
+// shape's core there, worked out for the first cast that meets the part in that pose and kept
+// for the others.
 struct CastPart {
     btVector3 low, high;
     ColliderRecord* collider = nullptr;
     const btCollisionObject* object = nullptr;
     int child = -1;  // its index in the body's compound, or -1 for an object of its own
     btTransform pose;
-    ShapeCore core;
+
+    void repose();  // poses the shape where its object stands now
+    const ShapeCore& core() const;
+
+private:
+    mutable bool coreWorkedOut_ = false;
+    mutable ShapeCore core_;
 };
 
 // What the index was last laid or posed for; a reading that differs says what to redo.

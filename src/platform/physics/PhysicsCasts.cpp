@@ -141,7 +141,7 @@ public:
             if (candidate.entry > nearest.closest) break;
             const CastPart& part = *candidate.part;
             const ObjectTag* tag = tagOf(part.object);
-            if (tag && wanted(*tag)) sweepPart(*part.object, *part.collider, part.pose, part.core);
+            if (tag && wanted(*tag)) sweepPart(*part.object, *part.collider, part.pose, part.core());
         }
     }
 
