@@ -11,16 +11,19 @@ namespace engine {
 namespace {
 
 // Drops from `list`, kept in ascending order of `order`, the elements whose orders are in
-// `doomed` (sorted), keeping the others' order. `at` is room for their places.
-template <class T, class Order>
+// `doomed` (sorted), keeping the others' order; each is shown to `dropping` first. `at` is room
+// for their places.
+template <class T, class Order, class Dropping>
 void dropOrdered(std::vector<T>& list, const std::vector<std::uint64_t>& doomed, Order order,
-                 std::vector<std::size_t>& at) {
+                 std::vector<std::size_t>& at, Dropping dropping) {
     at.clear();
     auto from = list.begin();
     for (const std::uint64_t key : doomed) {
         from = std::lower_bound(from, list.end(), key, [&](const T& e, std::uint64_t k) { return order(e) < k; });
         if (from == list.end()) break;
-        if (order(*from) == key) at.push_back(static_cast<std::size_t>(from - list.begin()));
+        if (order(*from) != key) continue;
+        dropping(*from);
+        at.push_back(static_cast<std::size_t>(from - list.begin()));
     }
     if (at.empty()) return;
     std::size_t write = at.front();
@@ -284,19 +287,21 @@ void World::retireObjects(const std::vector<GameObject*>& objects) {
     // objects. Every list keeps its order, so each freed one is found by a binary search: the
     // thousands that stay are neither read through nor searched for.
     std::sort(retiringComponents_.begin(), retiringComponents_.end());
-    dropOrdered(components_, retiringComponents_, [](const Component* c) { return c->registrationOrder_; }, retiringAt_);
-    for (FrameList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
-        dropOrdered(list->entries, retiringComponents_, [](const FrameEntry& e) { return e.order; }, retiringAt_);
-        list->gaps = static_cast<std::size_t>(
-            std::count_if(list->entries.begin(), list->entries.end(), [](const FrameEntry& e) { return !e.component; }));
-    }
+    const auto keep = [](const auto&) {};
+    dropOrdered(components_, retiringComponents_, [](const Component* c) { return c->registrationOrder_; }, retiringAt_,
+                keep);
+    for (FrameList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        dropOrdered(list->entries, retiringComponents_, [](const FrameEntry& e) { return e.order; }, retiringAt_,
+                    [list](const FrameEntry& e) {
+                        if (!e.component) --list->gaps;  // a gap, not a component switched on
+                    });
     retiringObjects_.clear();
     for (GameObject* o : objects) {
         o->retired_ = true;
         retiringObjects_.push_back(o->creationOrder_);
     }
     std::sort(retiringObjects_.begin(), retiringObjects_.end());
-    dropOrdered(objects_, retiringObjects_, [](const auto& o) { return o->creationOrder_; }, retiringAt_);
+    dropOrdered(objects_, retiringObjects_, [](const auto& o) { return o->creationOrder_; }, retiringAt_, keep);
 }
 
 }  // namespace engine

@@ -223,6 +223,15 @@ private:
     Journal& journal_;
 };
 
+// `count` switchers on objects named "0", "1", ..., through their first frame.
+std::vector<Switcher*> startedSwitchers(World& world, Journal& journal, int count) {
+    std::vector<Switcher*> switchers;
+    for (int i = 0; i < count; ++i)
+        switchers.push_back(&world.createObject(std::to_string(i)).addComponent<Switcher>(journal));
+    fixtures::avanzarFrames(world, 1);
+    return switchers;
+}
+
 // The updates the next frame runs, in order.
 std::vector<std::string> updatesOfNextFrame(World& world, Journal& journal) {
     journal.lines.clear();
@@ -255,9 +264,7 @@ TEST(World, ComponentsSwitchedDuringTheWalkKeepTheirTurn) {
     for (const Case& c : cases) {
         World world;
         Journal journal;
-        std::vector<Switcher*> four;
-        for (int i = 0; i < 4; ++i) four.push_back(&world.createObject(std::to_string(i)).addComponent<Switcher>(journal));
-        fixtures::avanzarFrames(world, 1);
+        const std::vector<Switcher*> four = startedSwitchers(world, journal, 4);
         for (auto [target, enabled] : c.switches) four[c.switcher]->switches.emplace_back(four[target], enabled);
         EXPECT_EQ(updatesOfNextFrame(world, journal), c.updates) << c.name;
     }
@@ -288,9 +295,7 @@ TEST(World, RestingComponentsArePassedByAndComeBackAtTheirTurn) {
     for (const Case& c : cases) {
         World world;
         Journal journal;
-        std::vector<Switcher*> four;
-        for (int i = 0; i < 4; ++i) four.push_back(&world.createObject(std::to_string(i)).addComponent<Switcher>(journal));
-        fixtures::avanzarFrames(world, 1);
+        const std::vector<Switcher*> four = startedSwitchers(world, journal, 4);
         if (c.restingBefore >= 0) four[c.restingBefore]->rest(true);
         for (auto [target, resting] : c.rests) four[c.switcher]->rests.emplace_back(four[target], resting);
         EXPECT_EQ(updatesOfNextFrame(world, journal), c.second) << c.name;
@@ -337,9 +342,7 @@ TEST(World, WorkersSwitchedOffForFramesComeBackInCreationOrder) {
     for (const Case& c : cases) {
         World world;
         Journal journal;
-        std::vector<Switcher*> eight;
-        for (int i = 0; i < 8; ++i) eight.push_back(&world.createObject(std::to_string(i)).addComponent<Switcher>(journal));
-        fixtures::avanzarFrames(world, 1);
+        const std::vector<Switcher*> eight = startedSwitchers(world, journal, 8);
         for (int w : c.off) eight[w]->setEnabled(false);
         if (c.destroyed >= 0) world.destroy(eight[c.destroyed]->gameObject());
         EXPECT_EQ(updatesOfNextFrame(world, journal), names(c.second)) << c.name;
